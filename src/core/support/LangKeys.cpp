@@ -1,0 +1,33 @@
+#include "LangKeys.h"
+
+#include <initializer_list>
+
+namespace valdrin {
+
+namespace {
+
+// Grouped by the part of the program that asks for them; a key may appear
+// in several groups.
+constexpr std::initializer_list<const char*> kDocumentKeys = {
+    "txtMainFrmNoVDFile", "txtMainFrmSpamProt",
+};
+
+constexpr std::initializer_list<const char*> kFieldKeys = {
+    "txtCalender3", "txtCalender4",
+    // field list type texts
+    "39", "40", "41", "42", "43", "44", "45", "46", "47", "48",
+};
+
+}  // namespace
+
+const std::vector<std::string>& RequiredLangKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all;
+        for (const auto& group : {kDocumentKeys, kFieldKeys})
+            for (const char* key : group) all.emplace_back(key);
+        return all;
+    }();
+    return keys;
+}
+
+}  // namespace valdrin
