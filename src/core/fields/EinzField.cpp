@@ -9,27 +9,29 @@ int TEinzField::EffectiveCheckKind() const {
     return PflichtFeldTyp >= 0 && PflichtFeldTyp <= 3 ? PflichtFeldTyp : 0;
 }
 
-std::string TEinzField::InputTag(const std::string& valueAttribute, bool bCSS) const {
+std::string TEinzField::InputTag(const std::string& valueAttribute, bool bCSS, const std::string& size,
+                                 const std::string& maxLength) const {
     std::string tag = RowOpening() + "<input type=\"text\" name=\"" + Name + "\" value=\"" + valueAttribute +
-                      "\" size=\"" + Groesse + "\" maxlength=\"" + maxLaenge + "\"" + FieldClass(bCSS);
+                      "\" size=\"" + size + "\" maxlength=\"" + maxLength + "\"" + FieldClass(bCSS);
     if (VorgabeLoeschen) tag += " onfocus=\"this.value = '';\"";
     return tag;
 }
 
-std::string TEinzField::GenCode(bool bCSS, const TGenContext&) const {
-    return InputTag(Vorgabewert, bCSS) + "> " + BeschriftungNach + RowClosing();
+std::string TEinzField::StaticRow(bool bCSS, const std::string& size, const std::string& maxLength) const {
+    return InputTag(Vorgabewert, bCSS, size, maxLength) + "> " + BeschriftungNach + RowClosing();
 }
 
-std::string TEinzField::GenCodePHP(bool bCSS, const TGenContext&) const {
-    std::string row = InputTag(PhpEchoValue(), bCSS) + "> " + BeschriftungNach;
+std::string TEinzField::PhpRow(bool bCSS, const std::string& size, const std::string& maxLength) const {
+    std::string row = InputTag(PhpEchoValue(), bCSS, size, maxLength) + "> " + BeschriftungNach;
     if (Pflicht) row += PhpErrorOutput();
     return row + RowClosing();
 }
 
-std::string TEinzField::GenFormVarPHP() const {
-    return "if (isset($_POST[\"" + Name + "\"])) $var" + Name + " = $_POST[\"" + Name + "\"]; else $var" + Name +
-           " = \"" + PhpStringEscape(Vorgabewert) + "\";" + CRLF;
-}
+std::string TEinzField::GenCode(bool bCSS, const TGenContext&) const { return StaticRow(bCSS, Groesse, maxLaenge); }
+
+std::string TEinzField::GenCodePHP(bool bCSS, const TGenContext&) const { return PhpRow(bCSS, Groesse, maxLaenge); }
+
+std::string TEinzField::GenFormVarPHP() const { return TextValueVarPHP(Vorgabewert); }
 
 std::string TEinzField::GenScript(const TGenContext& ctx) const {
     const std::string control = "document.QARLEN." + Name;
@@ -45,7 +47,7 @@ std::string TEinzField::GenScript(const TGenContext& ctx) const {
             first = "if(" + control + ".value.length < " + std::to_string(MinPflichtLaenge) + ")  {";
             break;
         default:
-            first = "if(" + control + ".value == \"\")  {";
+            return NotEmptyScript(ctx);
     }
     return first + CRLF + ScriptAlertBlock(ctx, Name);
 }
@@ -65,19 +67,14 @@ std::string TEinzField::GenFormCheckPHP(const TGenContext& ctx) const {
             first = "if (strlen(" + post + ") < " + std::to_string(MinPflichtLaenge) + ")";
             break;
         default:
-            first = "if (" + post + " == \"\")";
+            return NotEmptyCheckPHP(ctx);
     }
     return first + CRLF + PhpErrorBlock(ctx);
 }
 
-std::string TEinzField::GenSetCookieValues() const {
-    return "   document.QARLEN." + Name + ".value = GetCookie(\"" + Name + "\");" + CRLF + CRLF;
-}
+std::string TEinzField::GenSetCookieValues() const { return TextCookieValues(); }
 
-std::string TEinzField::GenSetCookie() const {
-    return "   cookie_" + Name + " = '" + Name + "=' + escape(document.QARLEN." + Name + ".value);" + CRLF +
-           "   document.cookie = cookie_" + Name + ";" + CRLF + CRLF;
-}
+std::string TEinzField::GenSetCookie() const { return TextCookie(); }
 
 void TEinzField::SetXMLNode(pugi::xml_node itemNode) const {
     TFieldXmlWriter(itemNode).Text("typ", TypeName());

@@ -31,10 +31,17 @@ protected:
     // The kind of check actually applied: -1 and out-of-range kinds fall back
     // to "not empty", so every required field gets a working check.
     int EffectiveCheckKind() const;
-    // Everything of the row up to the closing of the input tag's attributes.
-    std::string InputTag(const std::string& valueAttribute, bool bCSS) const;
+    // The rows of both pages with the given size and maxlength attributes
+    // (the date field passes empty ones and replaces the row's end).
+    std::string StaticRow(bool bCSS, const std::string& size, const std::string& maxLength) const;
+    std::string PhpRow(bool bCSS, const std::string& size, const std::string& maxLength) const;
     void WriteChildren(pugi::xml_node itemNode) const;
     void ReadChildren(const pugi::xml_node& itemNode);
+
+private:
+    // Everything of the row up to the closing of the input tag's attributes.
+    std::string InputTag(const std::string& valueAttribute, bool bCSS, const std::string& size,
+                         const std::string& maxLength) const;
 };
 
 }  // namespace valdrin

@@ -1,7 +1,16 @@
 #include "FieldRegistry.h"
 
+#include "CalField.h"
+#include "CheckBoxField.h"
+#include "CheckBoxList.h"
+#include "DropDownField.h"
 #include "EinzField.h"
 #include "FieldXml.h"
+#include "FileField.h"
+#include "MehrzField.h"
+#include "PassField.h"
+#include "RadioField.h"
+#include "ZwField.h"
 
 namespace valdrin {
 
@@ -17,6 +26,15 @@ TFieldType Entry(const char* typ, const char* listTextKey) {
 const std::vector<TFieldType>& FieldTypes() {
     static const std::vector<TFieldType> types = {
         Entry<TEinzField>("TEinzField", "39"),
+        Entry<TPassField>("TPassField", "40"),
+        Entry<TMehrzField>("TMehrzField", "41"),
+        Entry<TDropDownField>("TDropDownField", "42"),
+        Entry<TCheckBoxField>("TCheckBoxField", "43"),
+        Entry<TZwField>("TZwField", "44"),
+        Entry<TRadioField>("TRadioField", "45"),
+        Entry<TFileField>("TFileField", "46"),
+        Entry<TCheckBoxList>("TCheckBoxList", "47"),
+        Entry<TCalField>("TCalField", "48"),
     };
     return types;
 }

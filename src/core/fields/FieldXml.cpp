@@ -60,6 +60,16 @@ std::optional<int> ParseStoredInt(const std::string& text) {
 
 std::string StoredBool(bool value) { return value ? "-1" : "0"; }
 
+std::string WithCrLf(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
 TFieldXmlWriter& TFieldXmlWriter::Text(const char* name, const std::string& value) {
     auto child = node_.append_child(name);
     if (!value.empty()) child.append_child(pugi::node_pcdata).set_value(value.c_str());
@@ -73,7 +83,7 @@ TFieldXmlWriter& TFieldXmlWriter::Int(const char* name, int value) { return Text
 std::string TFieldXmlReader::Text(const char* name) const {
     const auto child = node_.child(name);
     if (!child) throw TFieldReadError(std::string("the field element lacks \"") + name + "\"");
-    return child.text().get();
+    return WithCrLf(child.text().get());
 }
 
 bool TFieldXmlReader::Bool(const char* name) const {
@@ -88,7 +98,7 @@ int TFieldXmlReader::Int(const char* name) const {
     return *value;
 }
 
-std::string TFieldXmlReader::OptText(const char* name) const { return node_.child(name).text().get(); }
+std::string TFieldXmlReader::OptText(const char* name) const { return WithCrLf(node_.child(name).text().get()); }
 
 bool TFieldXmlReader::OptBool(const char* name, bool fallback) const {
     return ParseStoredBool(OptText(name)).value_or(fallback);

@@ -42,4 +42,26 @@ std::string TFormField::PhpEchoValue() const {
     return "<?php echo htmlspecialchars((string)$var" + Name + ", ENT_QUOTES, 'ISO-8859-1');?>";
 }
 
+std::string TFormField::TextValueVarPHP(const std::string& defaultValue) const {
+    return "if (isset($_POST[\"" + Name + "\"])) $var" + Name + " = $_POST[\"" + Name + "\"]; else $var" + Name +
+           " = \"" + PhpStringEscape(defaultValue) + "\";" + CRLF;
+}
+
+std::string TFormField::NotEmptyScript(const TGenContext& ctx) const {
+    return "if(document.QARLEN." + Name + ".value == \"\")  {" + CRLF + ScriptAlertBlock(ctx, Name);
+}
+
+std::string TFormField::NotEmptyCheckPHP(const TGenContext& ctx) const {
+    return "if ($_POST[\"" + Name + "\"] == \"\")" + CRLF + PhpErrorBlock(ctx);
+}
+
+std::string TFormField::TextCookieValues() const {
+    return "   document.QARLEN." + Name + ".value = GetCookie(\"" + Name + "\");" + CRLF + CRLF;
+}
+
+std::string TFormField::TextCookie() const {
+    return "   cookie_" + Name + " = '" + Name + "=' + escape(document.QARLEN." + Name + ".value);" + CRLF +
+           "   document.cookie = cookie_" + Name + ";" + CRLF + CRLF;
+}
+
 }  // namespace valdrin

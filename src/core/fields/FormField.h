@@ -45,8 +45,9 @@ public:
     // A member of this field (a checkbox of a list) bears `name`.
     virtual bool ContainsName(const std::string&) const { return false; }
 
-    // "$errName = "";" for a required field, else empty.
-    std::string GenErrorVarPHP(bool bCSS = false) const;
+    // "$errName = "";" for a required field, else empty. Virtual only so
+    // that a checkbox list can also declare its required items' variables.
+    virtual std::string GenErrorVarPHP(bool bCSS = false) const;
 
 protected:
     TFormField() = default;
@@ -66,6 +67,15 @@ protected:
     std::string ScriptAlertBlock(const TGenContext& ctx, const std::string& control) const;
     // A PHP print statement of the field's value variable, HTML-escaped.
     std::string PhpEchoValue() const;
+
+    // Fragments of the text inputs (single-line, password, multi-line, date):
+    // the value variable with its default, the not-empty checks and the
+    // cookie statements that store and restore the control's value.
+    std::string TextValueVarPHP(const std::string& defaultValue) const;
+    std::string NotEmptyScript(const TGenContext& ctx) const;
+    std::string NotEmptyCheckPHP(const TGenContext& ctx) const;
+    std::string TextCookieValues() const;
+    std::string TextCookie() const;
 };
 
 }  // namespace valdrin

@@ -14,6 +14,9 @@ constexpr std::initializer_list<const char*> kDocumentKeys = {
 
 constexpr std::initializer_list<const char*> kFieldKeys = {
     "txtCalender3", "txtCalender4",
+    "txtCheckbox0", "txtCheckbox1", "txtCheckbox2", "txtCheckbox3",
+    "txtCheckboxList0", "txtCheckboxList1",
+    "txtRadioButtons0", "txtDropDown0", "txtMultiline0",
     // field list type texts
     "39", "40", "41", "42", "43", "44", "45", "46", "47", "48",
 };
