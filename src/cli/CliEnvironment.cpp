@@ -1,5 +1,6 @@
 #include "CliEnvironment.h"
 
+#include "document/FormMailerList.h"
 #include "support/FileUtil.h"
 #include "support/Folders.h"
 
@@ -14,7 +15,10 @@ TCliEnvironment::TCliEnvironment(const TCliOptions& o)
     lang_ = std::make_unique<TFixedLanguage>(languageFile_, language);
 }
 
-TProjectEnvironment TCliEnvironment::Project() { return TProjectEnvironment{*lang_, sink_, secrets_}; }
+TProjectEnvironment TCliEnvironment::Project() {
+    return TProjectEnvironment{*lang_, sink_, secrets_,
+                               [this] { return FirstFormMailer(GetAppDataFolder(), appFolder_); }};
+}
 
 bool TCliEnvironment::Load(TFormDocument& doc, const std::string& path, std::ostream& err) {
     const auto loaded = doc.LoadProject(path, Project());

@@ -21,12 +21,17 @@ constexpr std::initializer_list<const char*> kFieldKeys = {
     "39", "40", "41", "42", "43", "44", "45", "46", "47", "48",
 };
 
+// field templates, recent-files history, form-mailer list
+constexpr std::initializer_list<const char*> kStoredListKeys = {
+    "txtVorlagenDelete1", "txtVorlagenDelete2", "constFormMailPath", "txtSaveChanges", "MsgConfirmation",
+};
+
 }  // namespace
 
 const std::vector<std::string>& RequiredLangKeys() {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> all;
-        for (const auto& group : {kDocumentKeys, kFieldKeys})
+        for (const auto& group : {kDocumentKeys, kFieldKeys, kStoredListKeys})
             for (const char* key : group) all.emplace_back(key);
         return all;
     }();
