@@ -24,6 +24,75 @@ constexpr std::initializer_list<const char*> kFieldKeys = {
 // field templates, recent-files history, form-mailer list
 constexpr std::initializer_list<const char*> kStoredListKeys = {
     "txtVorlagenDelete1", "txtVorlagenDelete2", "constFormMailPath", "txtSaveChanges", "MsgConfirmation",
+    "MsgError", "txtFormMailerNoWebLink",
+};
+
+// Message box captions used all over the designer.
+constexpr std::initializer_list<const char*> kCaptionKeys = {
+    "MsgConfirmation", "MsgError", "MsgInformation", "MsgWarnung",
+};
+
+// Main window: menus, tool bar, tabs, Felder tab, templates window, about box.
+constexpr std::initializer_list<const char*> kMainWindowKeys = {
+    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18",
+    "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "32", "33", "34",
+    "35", "36", "37", "38", "49", "51", "52", "53", "54", "55", "56", "138", "139", "272",
+    "txtMainFrmSave1", "txtMainFrmSave2", "txtMainFrmFileNotFound", "txtMainFrmExtUnknown",
+    "txtMainFrmDelete", "txtMainFrmCopyToClipboard1", "txtMainFrmCopyToClipboard2",
+    "txtMainFrmPHPHint1", "txtMainFrmPHPHint2", "txtAbout0",
+};
+
+// Settings tabs of the main window (Einstellungen, Design, CSS, FTP + Spamschutz, Mailtext).
+constexpr std::initializer_list<const char*> kSettingsTabKeys = {
+    "58", "59", "60", "61", "62", "63", "64", "65", "66", "67", "68", "69", "70", "71", "72", "73",
+    "74", "75", "76", "77", "80", "81", "82", "83", "84", "85", "86", "87", "88", "89", "90", "91",
+    "92", "94", "96", "97", "98", "99", "100", "101", "102", "103", "104", "108", "109", "110",
+    "111", "112", "113", "115", "117", "119", "121", "123", "125", "126", "127", "128", "129",
+    "130", "132", "133", "136", "188", "273",
+    "cboTabAusrichtung0", "cboTabAusrichtung1", "cboTabAusrichtung2", "txtMainFrmEmailField",
+};
+
+// Field editor dialogs and the calendar designer.
+constexpr std::initializer_list<const char*> kFieldDialogKeys = {
+    "155", "156", "191", "195", "196", "220", "228", "229", "230", "231", "232", "233", "234", "235",
+    "236", "237", "238", "239", "240", "241", "242", "243", "244", "245", "246", "247", "248", "249",
+    "250", "251", "252", "253", "254", "255", "256", "257", "258", "259", "260", "261", "262", "263",
+    "264", "265", "266", "268", "274", "276",
+    "cboCheckType0", "cboCheckType1", "cboCheckType2", "cboCheckType3",
+    "txtCalender0", "txtCalender1", "txtCalender2",
+};
+
+// Extended settings, project properties and program settings dialogs.
+constexpr std::initializer_list<const char*> kSettingsDialogKeys = {
+    "140", "141", "142", "143", "144", "145", "146", "147", "148", "149", "150", "151", "152", "153",
+    "190", "224", "225", "226", "227", "269", "270", "271",
+};
+
+// Preview window.
+constexpr std::initializer_list<const char*> kPreviewKeys = {
+    "txtPreviewEnabled", "txtPreviewDisabled",
+};
+
+// HTML text editor and its link dialogs.
+constexpr std::initializer_list<const char*> kHtmlEditorKeys = {
+    "192", "206", "cboType0", "cboType1", "txtHTMLEdit1", "txtHTMLEdit2",
+};
+
+// Insertion into an existing page, FTP upload, FTP profiles, FTP browser.
+constexpr std::initializer_list<const char*> kPublishKeys = {
+    "txtHTMLExport0", "txtHTMLExport1", "txtHTMLExport2",
+    "txtMainFrmFTP0", "txtMainFrmFTP1", "txtMainFrmFTP2", "txtMainFrmFTP3", "txtMainFrmFTP4",
+    "txtMainFrmFTP5", "txtMainFrmFTP6", "txtMainFrmFTP7", "txtMainFrmFTP8", "txtMainFrmFTP9",
+    "txtMainFrmFTP10", "txtMainFrmFTP11", "txtMainFrmFTP12", "txtMainFrmFTP13", "txtMainFrmFTP14",
+    "txtMainFrmFTP15", "txtMainFrmPort21",
+    "txtFTPEdit1", "txtFTPEdit2", "txtFTPEdit3", "txtFTPEdit4", "txtFTPProfile1", "txtFTPProfile2",
+    "txtFTPBrowser1", "txtFTPBrowser2", "txtFTPBrowser3", "txtFTPBrowser4", "txtFTPBrowser5",
+};
+
+// Month and day names of the pop-up calendar (page script and designer preview).
+constexpr std::initializer_list<const char*> kCalendarKeys = {
+    "calJan", "calFeb", "calMar", "calApr", "calMay", "calJun", "calJul", "calAug", "calSep",
+    "calOkt", "calNov", "calDez", "calMo", "calTu", "calWe", "calTh", "calFr", "calSa", "calSu",
 };
 
 }  // namespace
@@ -31,7 +100,9 @@ constexpr std::initializer_list<const char*> kStoredListKeys = {
 const std::vector<std::string>& RequiredLangKeys() {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> all;
-        for (const auto& group : {kDocumentKeys, kFieldKeys, kStoredListKeys})
+        for (const auto& group : {kDocumentKeys, kFieldKeys, kStoredListKeys, kCaptionKeys, kMainWindowKeys,
+                                  kSettingsTabKeys, kFieldDialogKeys, kSettingsDialogKeys, kPreviewKeys,
+                                  kHtmlEditorKeys, kPublishKeys, kCalendarKeys})
             for (const char* key : group) all.emplace_back(key);
         return all;
     }();
