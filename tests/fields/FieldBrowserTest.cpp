@@ -4,7 +4,9 @@
 #include "fields/FieldText.h"
 
 #include <array>
+#include <csignal>
 #include <cstdio>
+#include <sys/wait.h>
 
 using namespace valdrin;
 using namespace valdrin::test;
@@ -72,13 +74,11 @@ std::string Unescaped(std::string text) {
     return text;
 }
 
-// Loads the page in headless Chromium and returns the text of #out.
-std::string RunInBrowser(const TempDir& dir, const std::string& page) {
-    const std::string file = dir.Write("page.html", page);
+// Loads `url` in headless Chromium and returns the text of #out.
+std::string RunInBrowser(const TempDir& dir, const std::string& url) {
     const std::string cmd = "timeout 90 chromium --headless --no-sandbox --disable-gpu --no-first-run "
                             "--disable-background-networking --disable-component-update --disable-sync "
-                            "--user-data-dir='" + dir.File("profile") + "' --dump-dom 'file://" + file +
-                            "' 2>/dev/null";
+                            "--user-data-dir='" + dir.File("profile") + "' --dump-dom '" + url + "' 2>/dev/null";
     FILE* pipe = ::popen(cmd.c_str(), "r");
     std::string dom;
     std::array<char, 4096> buf{};
@@ -135,5 +135,90 @@ results.push("calendar=" + datum_Cal.made + "|" + f.datum.value + "|" + datum_Ca
     expected += "\nlimit=abc|497\ncalendar=datum_Cal,datum_Callback,1990,2040|24.12.2026|1";
 
     TempDir dir;
-    EXPECT_EQ(expected, RunInBrowser(dir, Page(doc, scenarios, extra)));
+    const std::string file = dir.Write("page.html", Page(doc, scenarios, extra));
+    EXPECT_EQ(expected, RunInBrowser(dir, "file://" + file));
+}
+
+namespace {
+
+// A static HTTP server on 127.0.0.1 for `folder` (cookies need a real origin).
+class THttpServer {
+public:
+    explicit THttpServer(const std::string& folder) {
+        const std::string cmd = "sh -c 'echo $$; exec /usr/bin/python3 -u -m http.server 0 --bind 127.0.0.1 "
+                                "--directory \"" + folder + "\"' 2>/dev/null";
+        pipe_ = ::popen(cmd.c_str(), "r");
+        std::array<char, 256> line{};
+        if (std::fgets(line.data(), line.size(), pipe_)) pid_ = std::atoi(line.data());
+        // "Serving HTTP on 127.0.0.1 port 41234 (http://127.0.0.1:41234/) ..."
+        if (std::fgets(line.data(), line.size(), pipe_)) {
+            const std::string text = line.data();
+            const auto at = text.find(" port ");
+            if (at != std::string::npos) port_ = std::atoi(text.c_str() + at + 6);
+        }
+    }
+    ~THttpServer() {
+        if (pid_ > 0) ::kill(pid_, SIGTERM);
+        if (pipe_) ::pclose(pipe_);
+    }
+    THttpServer(const THttpServer&) = delete;
+    THttpServer& operator=(const THttpServer&) = delete;
+
+    int Port() const { return port_; }
+
+private:
+    FILE* pipe_ = nullptr;
+    int pid_ = 0;
+    int port_ = 0;
+};
+
+}  // namespace
+
+TEST(FieldBrowser, CookieStatementsStoreAndRestoreEveryControl) {
+    const TFormDocument doc = EveryField();
+    const TGenContext ctx{FieldLang()};
+    std::string page = kPageHead;
+    std::string store, restore;
+    for (const auto& field : doc.ListField) {
+        page += field->GenCode(false, ctx);
+        if (field->Cookie || field->AlwaysChecked()) {
+            store += field->GenSetCookie();
+            restore += field->GenSetCookieValues();
+        }
+    }
+    page += "</table></form>\n<pre id=\"out\"></pre>\n<script>\n"
+            "function GetCookie(name) {\n"
+            "  var parts = document.cookie ? document.cookie.split(\";\") : [];\n"
+            "  for (var k = 0; k < parts.length; k++) {\n"
+            "    var part = parts[k].replace(/^\\s+/, \"\");\n"
+            "    var eq = part.indexOf(\"=\");\n"
+            "    if (part.substring(0, eq) == name) return unescape(part.substring(eq + 1));\n"
+            "  }\n"
+            "  return \"\";\n"
+            "}\n"
+            "function SetCookies() {\nvar i;\n" + store + "}\n"
+            "function SetCookieValues() {\nvar i;\n" + restore + "}\n" + R"(
+var f = document.QARLEN;
+f.einz.value = "Wert ä;=x"; f.pass.value = "pw"; f.mehrz.value = "zwei\nZeilen"; f.check.checked = true;
+f.drop.selectedIndex = 2; f.radio[2].checked = true; f.rot.checked = true; f.gruen.checked = false;
+f.blau.checked = true; f.datum.value = "1.2.2027";
+SetCookies();
+f.einz.value = ""; f.pass.value = ""; f.mehrz.value = ""; f.check.checked = false; f.drop.selectedIndex = 0;
+f.radio[2].checked = false; f.rot.checked = false; f.gruen.checked = true; f.blau.checked = false;
+f.datum.value = "";
+SetCookieValues();
+var radio = -1;
+for (var k = 0; k < f.radio.length; k++) if (f.radio[k].checked) radio = k;
+document.getElementById("out").textContent = JSON.stringify([f.einz.value, f.pass.value, f.mehrz.value,
+  f.check.checked, f.drop.selectedIndex, radio, f.rot.checked, f.gruen.checked, f.blau.checked, f.datum.value]);
+</script></body></html>
+)";
+    TempDir dir;
+    dir.Write("cookies.html", page);
+    const THttpServer server(dir.Path());
+    ASSERT_NE(0, server.Port());
+    // The password is never stored; a "false" cookie never unchecks a box;
+    // an item without its cookie flag keeps its state.
+    EXPECT_EQ("[\"Wert ä;=x\",\"\",\"zwei\\nZeilen\",true,2,2,true,true,false,\"1.2.2027\"]",
+              RunInBrowser(dir, "http://127.0.0.1:" + std::to_string(server.Port()) + "/cookies.html"));
 }
