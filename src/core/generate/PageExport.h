@@ -2,6 +2,7 @@
 
 #include "../document/FormDocument.h"
 #include "../support/Language.h"
+#include "CalendarAssets.h"
 
 #include <stdexcept>
 #include <string>
@@ -26,8 +27,10 @@ struct TGenEnvironment {
 std::string GeneratePage(const TFormDocument& doc, TPageKind kind, const TGenEnvironment& env);
 
 // The bytes of a page in the document's encoding: UTF-8 with byte-order mark
-// when `encoding` is exactly "utf-8", else Windows-1252. Characters that
-// Windows-1252 cannot hold are listed in `unrepresentable` (each once).
+// when `encoding` is exactly "utf-8", else Windows-1252. Every line ends with
+// CR LF, the last one too. Characters that Windows-1252 cannot hold are
+// written as HTML numeric character references and listed in
+// `unrepresentable` (each once, UTF-8).
 struct TEncodedPage {
     std::string bytes;
     std::string unrepresentable;
@@ -39,8 +42,10 @@ TEncodedPage EncodePage(const std::string& utf8Page, const std::string& encoding
 // written even when characters are unrepresentable; callers warn beforehand.
 std::string WritePage(const std::string& path, const TEncodedPage& page);
 
-// Copies cal.png next to `pagePath` when the form has a date field, never
-// overwriting a file that is there.
-void CopyAdditionalFiles(const TFormDocument& doc, const std::string& applicationFolder, const std::string& pagePath);
+// Copies cal.png next to `pagePath` when the form has a date field; a file
+// that is there is only replaced with `forceOverwrite` (the preview's copy).
+// A failed copy is not reported.
+void CopyAdditionalFiles(const TFormDocument& doc, const std::string& applicationFolder, const std::string& pagePath,
+                         bool forceOverwrite = false);
 
 }  // namespace valdrin
