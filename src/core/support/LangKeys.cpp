@@ -76,6 +76,11 @@ constexpr std::initializer_list<const char*> kPreviewKeys = {
 // HTML text editor and its link dialogs.
 constexpr std::initializer_list<const char*> kHtmlEditorKeys = {
     "192", "206", "cboType0", "cboType1", "txtHTMLEdit1", "txtHTMLEdit2",
+    "155", "156", "190", "txtHTMLEdit3", "txtHTMLEdit4",
+    "2800", "2801", "2802", "2803", "2804", "2805", "2806", "2807", "2808", "2809", "2810", "2811",
+    "2812", "2813", "2814", "2815", "2817", "2818", "2819", "2820", "2821", "2830", "2831", "2832",
+    "2840", "2841", "2842", "2843", "2844", "2845", "2846", "2847", "2848", "2849", "2850", "2851",
+    "2852",
 };
 
 // Insertion into an existing page, FTP upload, FTP profiles, FTP browser.

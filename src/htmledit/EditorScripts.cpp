@@ -1,0 +1,66 @@
+#include "EditorScripts.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace valdrin::htmledit {
+
+namespace {
+
+// Puts the caret at the end of the body when the document has no selection
+// inside it (nothing clicked yet, or the selection was lost).
+constexpr const char* kEnsureSelection =
+    "var s=window.getSelection();"
+    "if(!s.rangeCount||!document.body.contains(s.getRangeAt(0).commonAncestorContainer)){"
+    "var r=document.createRange();r.selectNodeContents(document.body);r.collapse(false);"
+    "s.removeAllRanges();s.addRange(r);}";
+
+}  // namespace
+
+QString ScriptLiteral(const QString& text) {
+    const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    // Strip the brackets of the one-element array.
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+QString DesignModeScript() { return QStringLiteral("document.designMode='on';"); }
+
+QString SetBodyScript(const QString& html) {
+    return QStringLiteral("document.body.innerHTML=%1;").arg(ScriptLiteral(html));
+}
+
+QString BodyScript() { return QStringLiteral("document.body.innerHTML"); }
+
+QString ExecCommandScript(const QString& command, const QString& value) {
+    return QStringLiteral("(function(){%1document.execCommand(%2,false,%3);})();")
+        .arg(QString::fromLatin1(kEnsureSelection), ScriptLiteral(command),
+             value.isEmpty() ? QStringLiteral("null") : ScriptLiteral(value));
+}
+
+QString FontSizeStepScript(int delta) {
+    return QStringLiteral(
+               "(function(){%1"
+               "var size=parseInt(document.queryCommandValue('FontSize'),10);"
+               "if(isNaN(size))size=3;"
+               "size=Math.min(7,Math.max(1,size+(%2)));"
+               "document.execCommand('FontSize',false,String(size));})();")
+        .arg(QString::fromLatin1(kEnsureSelection))
+        .arg(delta);
+}
+
+QString InsertHtmlScript(const QString& html) {
+    // A range keeps the snippet exactly as built; the browser's own
+    // insertHTML command would rewrite neighbouring spaces as &nbsp;.
+    return QStringLiteral(
+               "(function(){%1"
+               "var range=s.getRangeAt(0);range.deleteContents();"
+               "var fragment=range.createContextualFragment(%2);var last=fragment.lastChild;"
+               "range.insertNode(fragment);"
+               "if(last){range.setStartAfter(last);range.collapse(true);s.removeAllRanges();s.addRange(range);}"
+               "})();")
+        .arg(QString::fromLatin1(kEnsureSelection), ScriptLiteral(html));
+}
+
+QString ColorDigits(const QColor& color) { return color.name(QColor::HexRgb).mid(1).toUpper(); }
+
+}  // namespace valdrin::htmledit
