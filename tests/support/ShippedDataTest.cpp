@@ -129,6 +129,28 @@ TEST(ShippedDefaultProjects, ResaveUnchangedAndUseTheDefaultFormMailer) {
     }
 }
 
+// Both starting projects export in both page kinds and in both program
+// languages; the PHP page passes the PHP interpreter's syntax check.
+TEST(ShippedDefaultProjects, ExportInBothFormats) {
+    for (const auto& project : Languages())
+        for (const auto& language : Languages())
+            for (const std::string format : {"html", "php"}) {
+                SCOPED_TRACE(project + " project, " + language + " texts, " + format);
+                TempDir home;
+                const std::string page = home.File("form." + format);
+                const TRun run = Cli(home, "export --format " + format + " --lang '" + language + "' --appdir '" +
+                                              VALDRIN_BIN_DIR + "' --out '" + page + "' '" + kDataDir + "default_" +
+                                              project + ".vdf'");
+                ASSERT_EQ(0, run.code) << run.err;
+                const std::string text = ReadFile(page);
+                EXPECT_NE(std::string::npos, text.find("<form")) << text;
+                if (format == "php") {
+                    const TRun lint = Shell(home, "php -l '" + page + "'");
+                    EXPECT_EQ(0, lint.code) << lint.err;
+                }
+            }
+}
+
 // Links inside the help pages lead somewhere: anchors exist on the page,
 // local files exist beside it.
 TEST(ShippedHelp, LinksResolve) {
