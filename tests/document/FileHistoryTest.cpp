@@ -182,6 +182,7 @@ TEST_F(FileHistory, UnreadableHistoryIsReportedAndKept) {
         EXPECT_NE(std::string::npos, recorded.error.find(HistoryPath())) << recorded.error;
         const auto items = history.HistoryItems();
         EXPECT_FALSE(items.error.empty());
+        EXPECT_TRUE(items.unreadable);
         EXPECT_TRUE(items.paths.empty());
         EXPECT_EQ(content, ReadFile(HistoryPath()));
     }

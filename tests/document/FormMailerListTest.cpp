@@ -111,6 +111,21 @@ TEST(FormMailerList, CheckUrlAppendsTheQueryBlindly) {
     for (const auto& [address, url] : cases) EXPECT_EQ(url, CheckUrl(address));
 }
 
+TEST(FormMailerList, OnlyWebAddressesAreTested) {
+    const std::pair<std::string, bool> cases[] = {
+        {"http://a.example/formmail.php", true},
+        {"HTTPS://a.example/fm.php?x=1", true},
+        {"http://", false},
+        {"file:///etc/passwd", false},
+        {"/usr/bin/xterm", false},
+        {"javascript:alert(1)", false},
+        {"ftp://a.example/fm.php", false},
+        {"a.example/http://b", false},
+        {"", false},
+    };
+    for (const auto& [address, web] : cases) EXPECT_EQ(web, IsWebAddress(address)) << address;
+}
+
 TEST(FormMailerList, FirstFormMailerPrefersTheUsersList) {
     TempDir app;
     TempDir user;

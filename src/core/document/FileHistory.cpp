@@ -118,6 +118,7 @@ TFileHistory::TItems TFileHistory::HistoryItems() const {
     TStoredXml xml = ReadHistory(historyFileName_);
     if (!xml) {
         items.error = xml.error;
+        items.unreadable = true;
         return items;
     }
     auto history = xml.doc.document_element();

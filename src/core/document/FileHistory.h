@@ -22,6 +22,7 @@ public:
     struct TItems {
         std::vector<std::string> paths;  // newest first
         std::string error;               // empty when the file was read and written
+        bool unreadable = false;         // the error is that the file cannot be read
     };
 
     // Creates history.xml when it is missing (EnsureHistoryFile).

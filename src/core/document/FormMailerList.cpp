@@ -4,6 +4,7 @@
 #include "StoredXml.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace valdrin {
 
@@ -71,6 +72,14 @@ TFormMailerList::TAddresses TFormMailerList::LoadFormmailers(const std::string& 
 }
 
 std::string CheckUrl(const std::string& address) { return address + "?action=checkurl"; }
+
+bool IsWebAddress(const std::string& address) {
+    std::string scheme;
+    for (const char c : address.substr(0, address.find("://")))
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool web = scheme == "http" || scheme == "https";
+    return web && address.size() > scheme.size() + 3;
+}
 
 std::string FirstFormMailer(const std::string& appDataFolder, const std::string& applicationFolder) {
     TFormMailerList user(JoinPath(appDataFolder, TFormMailerList::kFileName));

@@ -41,6 +41,11 @@ private:
 // directly by "?action=checkurl", whatever it already holds.
 std::string CheckUrl(const std::string& address);
 
+// Whether an address may be handed to the web browser for its self-test: only
+// http and https addresses are, so that an address taken from a project file
+// never opens a local file or another program.
+bool IsWebAddress(const std::string& address);
+
 // The first address of the user's list; when the user has no list yet, of the
 // list shipped in the application folder. Empty when neither has one.
 std::string FirstFormMailer(const std::string& appDataFolder, const std::string& applicationFolder);
