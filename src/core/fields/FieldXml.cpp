@@ -60,6 +60,8 @@ std::optional<int> ParseStoredInt(const std::string& text) {
 
 std::string StoredBool(bool value) { return value ? "-1" : "0"; }
 
+namespace {
+
 std::string WithCrLf(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -69,6 +71,8 @@ std::string WithCrLf(const std::string& text) {
     }
     return out;
 }
+
+}  // namespace
 
 TFieldXmlWriter& TFieldXmlWriter::Text(const char* name, const std::string& value) {
     auto child = node_.append_child(name);

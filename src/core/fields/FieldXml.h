@@ -21,12 +21,6 @@ std::optional<bool> ParseStoredBool(const std::string& text);
 std::optional<int> ParseStoredInt(const std::string& text);
 std::string StoredBool(bool value);
 
-// Field texts use CR LF for line breaks. The writer stores them as they are,
-// and XML end-of-line handling turns them into LF on reading; the reader
-// gives each bare LF its CR back, so a multi-line default value or label
-// survives any number of saves.
-std::string WithCrLf(const std::string& text);
-
 // Appends a field's children to its element, one per attribute.
 class TFieldXmlWriter {
 public:
@@ -40,8 +34,11 @@ private:
 };
 
 // Reads a field's children by name. Mandatory readers throw TFieldReadError;
-// optional readers fall back to the attribute's default. Texts come back
-// with CR LF line breaks (see WithCrLf).
+// optional readers fall back to the attribute's default. Field texts use
+// CR LF for line breaks: the writer stores them as they are, XML end-of-line
+// handling turns them into LF on reading, and the reader gives each bare LF
+// its CR back, so a multi-line default value or label survives any number
+// of saves.
 class TFieldXmlReader {
 public:
     explicit TFieldXmlReader(const pugi::xml_node& node) : node_(node) {}
