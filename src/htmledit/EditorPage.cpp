@@ -14,6 +14,8 @@ namespace valdrin::htmledit {
 namespace {
 
 constexpr int kWaitMilliseconds = 20000;
+constexpr int kSettleMilliseconds = 60;
+constexpr int kMaxSettleRounds = 20;
 
 // No base address: the editor must not depend on anything outside the page.
 constexpr const char* kEmptyDocument =
@@ -85,6 +87,19 @@ std::optional<QVariant> TEditorPage::Evaluate(const QString& script) {
     });
     if (!WaitFor(this, finished, loop)) return std::nullopt;
     return *value;
+}
+
+std::optional<QVariant> TEditorPage::EvaluateSettled(const QString& script) {
+    auto previous = Evaluate(script);
+    for (int round = 0; previous && round < kMaxSettleRounds; ++round) {
+        QEventLoop pause;
+        QTimer::singleShot(kSettleMilliseconds, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+        auto current = Evaluate(script);
+        if (!current || *current == *previous) return current;
+        previous = std::move(current);
+    }
+    return previous;
 }
 
 bool TEditorPage::acceptNavigationRequest(const QUrl&, NavigationType, bool isMainFrame) {

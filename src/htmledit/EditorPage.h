@@ -24,6 +24,9 @@ public:
     // meanwhile, but takes no input, so no command can come in between.
     // No value when the page cannot answer (renderer gone, no answer in time).
     std::optional<QVariant> Evaluate(const QString& script);
+    // Like Evaluate, but asks again after a short pause until two answers
+    // agree: keys already typed may still be on their way to the page.
+    std::optional<QVariant> EvaluateSettled(const QString& script);
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;

@@ -26,7 +26,12 @@ QString ScriptLiteral(const QString& text) {
 QString DesignModeScript() { return QStringLiteral("document.designMode='on';"); }
 
 QString SetBodyScript(const QString& html) {
-    return QStringLiteral("document.body.innerHTML=%1;").arg(ScriptLiteral(html));
+    // The caret goes to the end, so that typing works before any click.
+    return QStringLiteral(
+               "document.body.innerHTML=%1;"
+               "(function(){var r=document.createRange();r.selectNodeContents(document.body);r.collapse(false);"
+               "var s=window.getSelection();s.removeAllRanges();s.addRange(r);})();")
+        .arg(ScriptLiteral(html));
 }
 
 QString BodyScript() { return QStringLiteral("document.body.innerHTML"); }

@@ -13,7 +13,7 @@ QString ScriptLiteral(const QString& text);
 
 // Switches the document to design mode.
 QString DesignModeScript();
-// Makes `html` the content of the document's body.
+// Makes `html` the content of the document's body, the caret at its end.
 QString SetBodyScript(const QString& html);
 // Evaluates to the inner HTML of the document's body.
 QString BodyScript();

@@ -125,7 +125,7 @@ QAction* TfrmHtmlEdit::AddCommand(const char* name, const QString& caption, int 
 void TfrmHtmlEdit::SetSource(const QString& text) { page_->Run(SetBodyScript(text)); }
 
 std::optional<QString> TfrmHtmlEdit::GetSource() {
-    const auto value = page_->Evaluate(BodyScript());
+    const auto value = page_->EvaluateSettled(BodyScript());
     if (!value) return std::nullopt;
     return value->toString();
 }

@@ -52,7 +52,11 @@ QString TLinkContentRows::Url() const { return edtURL_->text(); }
 TLinkContent TLinkContentRows::Content() const { return {cboType_->currentIndex() == 1, edtLinkText_->text()}; }
 
 void TLinkContentRows::UpdateTextLabel() {
-    lblText_->setText(translator_.Q(cboType_->currentIndex() == 1 ? "206" : "192"));
+    // The label's number follows the kind too, so that translating the
+    // window again keeps the right text.
+    const int tag = cboType_->currentIndex() == 1 ? 206 : 192;
+    qt::SetLangTag(lblText_, tag);
+    lblText_->setText(translator_.Q(std::to_string(tag)));
 }
 
 void AddDialogButtons(QDialog* dialog, QLayout* layout) {

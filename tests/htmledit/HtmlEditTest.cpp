@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QWebEngineView>
 
 namespace valdrin::htmledit {
@@ -113,6 +114,17 @@ TEST_F(HtmlEditTest, FormattingCommandsApplyToTheSelection) {
         Select("Welt");
         Trigger(c.action);
         EXPECT_EQ(Source(), c.expected) << c.action;
+    }
+}
+
+TEST_F(HtmlEditTest, ReadingRightAfterTypingKeepsTheLastKey) {
+    editor_.show();
+    editor_.SetSource("Text");
+    auto* web = editor_.findChild<QWebEngineView*>("Web");
+    ASSERT_TRUE(test::WaitUntil([&] { return editor_.GetSource() == QString("Text") && web->focusProxy(); }));
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClicks(web->focusProxy(), "ab");
+        EXPECT_EQ(Source(), "Text" + QString("ab").repeated(i + 1));
     }
 }
 
@@ -320,6 +332,20 @@ TEST_F(OpenHtmlEditorTest, TheCallerKeepsOrTakesTheText) {
         EXPECT_EQ(OpenAndClose(&memo, c.replacement, c.answer), c.changed) << c.name;
         EXPECT_EQ(memo.toPlainText(), c.expected) << c.name;
     }
+}
+
+TEST_F(OpenHtmlEditorTest, TypingUpToTheLastKeyIsTaken) {
+    QLineEdit line("Text");
+    WhenShown<TfrmHtmlEdit>([this](TfrmHtmlEdit* editor) {
+        auto* web = editor->findChild<QWebEngineView*>("Web");
+        ASSERT_TRUE(test::WaitUntil([&] { return editor->GetSource() == QString("Text") && web->focusProxy(); }));
+        QTest::keyClick(web->focusProxy(), Qt::Key_End);
+        QTest::keyClicks(web->focusProxy(), " und mehr");
+        box_ = AnswerNextBox(QMessageBox::Yes);
+        editor->close();
+    });
+    EXPECT_TRUE(OpenHtmlEditor(&line, language_.Translator()));
+    EXPECT_EQ(line.text(), "Text und mehr");
 }
 
 TEST_F(OpenHtmlEditorTest, EscapeAsksTooAndTheEmptyTextOpensAnEmptyEditor) {

@@ -49,6 +49,10 @@ TYPED_TEST(LinkDialogTest, TextLabelFollowsTheKindOfContent) {
     type->setCurrentIndex(1);
     EXPECT_EQ(label->text(), this->language_.Q("206"));
     EXPECT_TRUE(this->dialog_.Link().content.image);
+    // Another window registering translates this one again.
+    QWidget other;
+    this->language_.Translator().Register(&other);
+    EXPECT_EQ(label->text(), this->language_.Q("206"));
     type->setCurrentIndex(0);
     EXPECT_EQ(label->text(), this->language_.Q("192"));
 }
