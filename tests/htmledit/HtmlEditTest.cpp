@@ -5,6 +5,7 @@
 #include "HtmlEdit.h"
 #include "HtmlTools.h"
 #include "LinkEdit.h"
+#include "LinkSnippet.h"
 #include "PopUpLink.h"
 
 #include <QAction>
@@ -125,6 +126,26 @@ TEST_F(HtmlEditTest, ReadingRightAfterTypingKeepsTheLastKey) {
     for (int i = 0; i < 10; ++i) {
         QTest::keyClicks(web->focusProxy(), "ab");
         EXPECT_EQ(Source(), "Text" + QString("ab").repeated(i + 1));
+    }
+}
+
+TEST_F(HtmlEditTest, ShortcutsFormatOnce) {
+    editor_.show();
+    auto* web = editor_.findChild<QWebEngineView*>("Web");
+    const struct {
+        QKeyCombination key;
+        QString expected;
+    } cases[] = {
+        {Qt::CTRL | Qt::Key_B, "Hallo <b>Welt</b>"},
+        {Qt::CTRL | Qt::Key_I, "Hallo <i>Welt</i>"},
+        {Qt::CTRL | Qt::Key_U, "Hallo <u>Welt</u>"},
+    };
+    for (const auto& c : cases) {
+        editor_.SetSource("Hallo Welt");
+        ASSERT_TRUE(test::WaitUntil([&] { return Source() == "Hallo Welt" && web->focusProxy(); }));
+        Select("Welt");
+        QTest::keyClick(web->focusProxy(), c.key.key(), c.key.keyboardModifiers());
+        EXPECT_EQ(Source(), c.expected);
     }
 }
 
@@ -286,6 +307,58 @@ TEST_F(HtmlEditTest, NewAsksFirst) {
         EXPECT_TRUE(box->question);
         EXPECT_TRUE(box->noIsDefault);
         EXPECT_EQ(Source(), c.expected);
+    }
+}
+
+// A pop-up link opens its address in the window "POPUP" of a real page and
+// keeps the page where it is.
+TEST(PopUpSnippetInBrowserTest, ClickOpensThePopUp) {
+    TPopUpLink defaults;
+    defaults.url = "http://127.0.0.1:9/info.html";
+    defaults.content = {false, "Info"};
+    defaults.width = "500";
+    defaults.height = "400";
+    defaults.left = "100";
+    defaults.top = "100";
+    TPopUpLink flagsAndPosition = defaults;
+    flagsAndPosition.hotkeys = flagsAndPosition.menuBar = flagsAndPosition.locationBar = true;
+    flagsAndPosition.resizable = flagsAndPosition.statusBar = flagsAndPosition.ownPosition = true;
+    TPopUpLink apostrophe = defaults;
+    apostrophe.url = "http://127.0.0.1:9/it's.html";
+    apostrophe.content = {true, "http://127.0.0.1:9/\"bild\".png"};
+    const struct {
+        const char* name;
+        TPopUpLink link;
+        QString opened;
+    } cases[] = {
+        {"defaults", defaults,
+         "http://127.0.0.1:9/info.html|POPUP|width=500,height=400,hotkeys=0,menubar=0,locationbar=0,resizeable=0,"
+         "status=0"},
+        {"flags and position", flagsAndPosition,
+         "http://127.0.0.1:9/info.html|POPUP|width=500,height=400,hotkeys=1,menubar=1,locationbar=1,resizeable=1,"
+         "status=1,left=100,top=100"},
+        {"apostrophe in the address", apostrophe,
+         "http://127.0.0.1:9/it%27s.html|POPUP|width=500,height=400,hotkeys=0,menubar=0,locationbar=0,"
+         "resizeable=0,status=0"},
+    };
+    for (const auto& c : cases) {
+        QWebEnginePage page;
+        bool loaded = false;
+        QObject::connect(&page, &QWebEnginePage::loadFinished, [&] { loaded = true; });
+        page.setHtml("<html><body><script>var opened='';"
+                     "window.open=function(u,n,f){opened=u+'|'+n+'|'+f;return null;};</script>" +
+                         BuildPopUpSnippet(c.link) + "</body></html>",
+                     QUrl("http://127.0.0.1:9/form.html"));
+        ASSERT_TRUE(test::WaitUntil([&] { return loaded; })) << c.name;
+        QVariant result;
+        bool answered = false;
+        page.runJavaScript("document.querySelector('a').click(); opened + '#' + location.href",
+                           [&](const QVariant& v) {
+                               result = v;
+                               answered = true;
+                           });
+        ASSERT_TRUE(test::WaitUntil([&] { return answered; })) << c.name;
+        EXPECT_EQ(result.toString(), c.opened + "#http://127.0.0.1:9/form.html") << c.name;
     }
 }
 
