@@ -33,7 +33,8 @@ TfrmHtmlEdit::TfrmHtmlEdit(qt::TTranslator& translator, QWidget* parent)
     page_ = new TEditorPage(web_);
     web_->setPage(page_);
     web_->setObjectName(QStringLiteral("Web"));
-    web_->setContextMenuPolicy(Qt::NoContextMenu);
+    // The browser's own menu would offer reloading and leaving the page.
+    web_->setContextMenuPolicy(Qt::ActionsContextMenu);
     toolBar_->setObjectName(QStringLiteral("ToolBar"));
     toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolBar_->setIconSize(QSize(24, 24));
@@ -95,6 +96,12 @@ TfrmHtmlEdit::TfrmHtmlEdit(qt::TTranslator& translator, QWidget* parent)
     qt::SetLangTag(editMenu->menuAction(), 2802);
     editMenu->addActions({actCut, actCopy, actPaste});
 
+    web_->addActions({actCut, actCopy, actPaste, Separator()});
+    for (const char* name : {"actBold", "actItalic", "actUnderline"})
+        web_->addAction(findChild<QAction*>(QLatin1String(name)));
+    web_->addActions({Separator(), findChild<QAction*>(QStringLiteral("actHyperlink")),
+                      findChild<QAction*>(QStringLiteral("actPopup"))});
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -102,6 +109,12 @@ TfrmHtmlEdit::TfrmHtmlEdit(qt::TTranslator& translator, QWidget* parent)
     layout->addWidget(toolBar_);
     layout->addWidget(web_, 1);
     translator_.Register(this);
+}
+
+QAction* TfrmHtmlEdit::Separator() {
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    return separator;
 }
 
 QAction* TfrmHtmlEdit::AddAction(const char* name, const QString& caption, int tag, TEditorIcon icon,

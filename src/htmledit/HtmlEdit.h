@@ -63,6 +63,7 @@ private:
                        const QKeySequence& shortcut = {});
     QAction* AddCommand(const char* name, const QString& caption, int tag, TEditorIcon icon, const char* command,
                         const QKeySequence& shortcut = {});
+    QAction* Separator();
     bool Ask(const char* key);
     void ShowReadError();
 
