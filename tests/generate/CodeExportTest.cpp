@@ -200,6 +200,39 @@ TEST(CodeExportTemplateText, RemoveBlockCases) {
     for (const auto& c : cases) EXPECT_EQ(c.expected, RemoveBlock("B", c.text)) << c.text;
 }
 
+TEST(CodeExportTemplateText, PiecewisePageGivesTheFlatReplacementResults) {
+    using Step = std::pair<std::string, std::string>;  // placeholder, value; "!" + name removes a block
+    const struct {
+        std::string text;
+        std::vector<Step> steps;
+        std::string expected;
+    } cases[] = {
+        {"a<!-- A -->b<!-- A -->", {{"<!-- A -->", "1"}}, "a1b1"},
+        {"<!-- A --> C -->", {{"<!-- A -->", "<!--"}, {"<!-- C -->", "ok"}}, "ok"},
+        {"x<!-- A -->", {{"<!-- A -->", "<!-- "}, {"<!-- B -->", "no"}, {"<!-- A -->", "-"}}, "x<!-- "},
+        {"<!-- T --><!-- T -->", {{"<!-- T -->", "<!-- U -->"}, {"<!-- U -->", ""}}, ""},
+        {"p<!-- V -->q", {{"<!-- V -->", "<!-- X_BEGIN -->mid"}, {"<!-- W -->", ""}, {"!X", ""}}, "p<!-- X_BEGIN -->midq"},
+        {"p<!-- V -->q<!-- X_END -->r", {{"<!-- V -->", "<!-- X_BEGIN -->mid"}, {"!X", ""}}, "pr"},
+        {"<!-- V -->_END -->r", {{"<!-- V -->", "<!-- X_BEGIN --><!-- X"}, {"!X", ""}}, "r"},
+        {"a<!-- B -->b", {{"<!-- B -->", "<!-- B -->"}, {"<!-- B -->", "!"}}, "a!b"},
+    };
+    for (const auto& c : cases) {
+        TPageText page(c.text);
+        std::string flat = c.text;
+        for (const auto& [placeholder, value] : c.steps) {
+            if (placeholder[0] == '!') {
+                page.RemoveBlock(placeholder.substr(1));
+                flat = RemoveBlock(placeholder.substr(1), flat);
+            } else {
+                page.Replace(placeholder, value);
+                ReplaceAll(flat, placeholder, value);
+            }
+        }
+        EXPECT_EQ(c.expected, flat) << c.text;
+        EXPECT_EQ(c.expected, page.Take()) << c.text;
+    }
+}
+
 TEST(CodeExportTemplateText, LoadAppFileEndsEveryLineWithCrLf) {
     TempDir dir;
     const struct {

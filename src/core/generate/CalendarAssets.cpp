@@ -31,12 +31,11 @@ void ReplaceCalendarNames(std::string& text, const TLangTexts& lang) {
     for (const char* key : keys) ReplaceAll(text, std::string("{#") + key + "#}", lang.Text(key));
 }
 
-void InsertCalendarScript(std::string& page, const std::string& applicationFolder, const TLangTexts& lang,
-                          unsigned dateFormat) {
+std::string CalendarScript(const std::string& applicationFolder, const TLangTexts& lang, unsigned dateFormat) {
     std::string script = LoadAppFile(applicationFolder, "cal/cal.js");
     ReplaceCalendarNames(script, lang);
     ReplaceAll(script, "{#calDateFormat#}", CalendarDateFormatExpression(dateFormat));
-    ReplaceAll(page, "<!-- JSCAL -->", script);
+    return script;
 }
 
 std::string GenerateCalendarCSS(const TCalendarDesign& d, const std::string& applicationFolder) {

@@ -14,10 +14,9 @@ bool ContainsCalendarField(const TFieldList& fields);
 // (day, month and year are variables of the calendar script).
 std::string CalendarDateFormatExpression(unsigned dateFormat);
 
-// Replaces "<!-- JSCAL -->" in `page` by cal/cal.js filled with the month and
-// weekday names of `lang` and the date format. Throws TGenerateError.
-void InsertCalendarScript(std::string& page, const std::string& applicationFolder, const TLangTexts& lang,
-                          unsigned dateFormat);
+// cal/cal.js filled with the month and weekday names of `lang` and the date
+// format; it replaces "<!-- JSCAL -->" of the page. Throws TGenerateError.
+std::string CalendarScript(const std::string& applicationFolder, const TLangTexts& lang, unsigned dateFormat);
 
 // Replaces the month and weekday name placeholders ("{#calJan#}" ...) of a
 // calendar asset, January to December, then Monday to Sunday.

@@ -104,70 +104,74 @@ std::string TCodeExport::GenCaptchaLink() const {
     return settings_.cboFormMailer + "?action=captcha&amp;id=" + strFormID;
 }
 
-void TCodeExport::InsertCaptchaRefreshScript(std::string& text) const {
+void TCodeExport::InsertCaptchaRefreshScript(TPageText& text) const {
     std::string script = LoadAppFile("captcha/captcha_refresh.js");
     std::string link = GenCaptchaLink();
     ReplaceAll(link, "&amp;", "&");
     ReplaceAll(script, "{#CAPTCHALINK#}", link);
-    ReplaceAll(text, "<!-- JSCAPTCHAREFRESH -->", script);
+    text.Replace("<!-- JSCAPTCHAREFRESH -->", script);
 }
 
-void TCodeExport::InsertCalendarScript(std::string& text) const {
-    valdrin::InsertCalendarScript(text, env_.ApplicationFolder, env_.lang,
-                                  doc_.ExtSettings.CalendarDesign.cboDateFormat);
+void TCodeExport::InsertCalendarScript(TPageText& text) const {
+    text.Replace("<!-- JSCAL -->", CalendarScript(env_.ApplicationFolder, env_.lang,
+                                                  doc_.ExtSettings.CalendarDesign.cboDateFormat));
 }
 
 bool TCodeExport::ContainsCalendarField() const { return valdrin::ContainsCalendarField(doc_.ListField); }
 
 std::string TCodeExport::FillTemplate(const std::string& templateName) {
+    return FillSharedPlaceholders(templateName).Take();
+}
+
+TPageText TCodeExport::FillSharedPlaceholders(const std::string& templateName) {
     const TFormSettings& s = settings_;
     const TExtSettings& ext = doc_.ExtSettings;
     const auto crypt = [&](const std::string& address) { return s.cbCryptAddr ? ScrambleText(address) : address; };
 
-    std::string text = LoadAppFile(templateName);
-    ReplaceAll(text, "<!-- CSS -->", GenCSS());
-    ReplaceAll(text, "<!-- JSCRIPT2 -->", GenLengthScripts());
-    ReplaceAll(text, "<!-- SETCOOKIEVALUES -->", GenCookieValueScripts());
-    ReplaceAll(text, "<!-- SETCOOKIES -->", GenCookieScripts());
+    TPageText text(LoadAppFile(templateName));
+    text.Replace("<!-- CSS -->", GenCSS());
+    text.Replace("<!-- JSCRIPT2 -->", GenLengthScripts());
+    text.Replace("<!-- SETCOOKIEVALUES -->", GenCookieValueScripts());
+    text.Replace("<!-- SETCOOKIES -->", GenCookieScripts());
     strFormID = NewFormID();
-    ReplaceAll(text, "<!-- FORMID -->", strFormID);
-    ReplaceAll(text, "<!-- SETTINGS -->", ScrambleText(s.chkCaptcha ? "true" : "false"));
-    ReplaceAll(text, "<!-- TITLE -->", s.edtTitel);
-    if (s.edtTitel.empty()) text = RemoveBlock("FORMTITLE", text);
-    ReplaceAll(text, "<!--TARGET-->", s.cboTarget);
-    ReplaceAll(text, "<!-- DANKE -->", s.edtDanke);
-    ReplaceAll(text, "<!-- SUBJECT -->", s.edtBetreff);
-    ReplaceAll(text, "<!-- COPYFIELDS -->", Flag(ext.kopie_absender));
-    ReplaceAll(text, "<!-- IP -->", Flag(ext.ip_informationen));
-    ReplaceAll(text, "<!-- HIDEEMPTYFIELDS -->", Flag(ext.hide_empty_fields));
-    ReplaceAll(text, "<!-- ENCODING -->", ext.encoding);
-    ReplaceAll(text, "<!-- CRYPTMAIL -->", s.cbCryptAddr ? "1" : "0");
-    ReplaceAll(text, "<!-- ADMIN -->", crypt(s.edtEMail));
-    ReplaceAll(text, "<!-- ADMIN1 -->", crypt(s.edtEMail1));
-    ReplaceAll(text, "<!-- ADMIN2 -->", crypt(s.edtEMail2));
+    text.Replace("<!-- FORMID -->", strFormID);
+    text.Replace("<!-- SETTINGS -->", ScrambleText(s.chkCaptcha ? "true" : "false"));
+    text.Replace("<!-- TITLE -->", s.edtTitel);
+    if (s.edtTitel.empty()) text.RemoveBlock("FORMTITLE");
+    text.Replace("<!--TARGET-->", s.cboTarget);
+    text.Replace("<!-- DANKE -->", s.edtDanke);
+    text.Replace("<!-- SUBJECT -->", s.edtBetreff);
+    text.Replace("<!-- COPYFIELDS -->", Flag(ext.kopie_absender));
+    text.Replace("<!-- IP -->", Flag(ext.ip_informationen));
+    text.Replace("<!-- HIDEEMPTYFIELDS -->", Flag(ext.hide_empty_fields));
+    text.Replace("<!-- ENCODING -->", ext.encoding);
+    text.Replace("<!-- CRYPTMAIL -->", s.cbCryptAddr ? "1" : "0");
+    text.Replace("<!-- ADMIN -->", crypt(s.edtEMail));
+    text.Replace("<!-- ADMIN1 -->", crypt(s.edtEMail1));
+    text.Replace("<!-- ADMIN2 -->", crypt(s.edtEMail2));
     std::string mailText = s.memoMailtext;
     ReplaceAll(mailText, CRLF, "#br#");
-    ReplaceAll(text, "<!-- EINLEITTEXT -->", ScrambleText(mailText));
-    ReplaceAll(text, "<!-- TYPEMAIL -->", s.cboMailFormat);
-    ReplaceAll(text, "<!-- RETURNTOSENDER -->",
+    text.Replace("<!-- EINLEITTEXT -->", ScrambleText(mailText));
+    text.Replace("<!-- TYPEMAIL -->", s.cboMailFormat);
+    text.Replace("<!-- RETURNTOSENDER -->",
                "<input type=\"hidden\" name=\"ReturnToSender\" value=\"" + Flag(s.chkAbsender) + "\">" + CRLF);
-    ReplaceAll(text, "<!-- BEITE -->", s.edtTabWidth);
+    text.Replace("<!-- BEITE -->", s.edtTabWidth);
     static const char* const alignments[] = {"center", "right", "left"};
     if (s.cboTabAusrichtung >= 0 && s.cboTabAusrichtung <= 2)
-        ReplaceAll(text, "<!-- AUSRICHTUNG -->", alignments[s.cboTabAusrichtung]);
-    ReplaceAll(text, "<!-- FORMTITLE -->", s.edtFormTitel);
-    ReplaceAll(text, "<!-- EINLEITUNGTEXT -->", s.memoEinleitung);
-    if (s.memoEinleitung.empty()) text = RemoveBlock("EINLEITUNGTEXT", text);
-    ReplaceAll(text, "<!-- TEXTENDE -->", s.memoTextEnde);
-    ReplaceAll(text, "<!-- SENDBUTTON -->", s.edtSendenButton);
+        text.Replace("<!-- AUSRICHTUNG -->", alignments[s.cboTabAusrichtung]);
+    text.Replace("<!-- FORMTITLE -->", s.edtFormTitel);
+    text.Replace("<!-- EINLEITUNGTEXT -->", s.memoEinleitung);
+    if (s.memoEinleitung.empty()) text.RemoveBlock("EINLEITUNGTEXT");
+    text.Replace("<!-- TEXTENDE -->", s.memoTextEnde);
+    text.Replace("<!-- SENDBUTTON -->", s.edtSendenButton);
     if (s.chkResetButton)
-        ReplaceAll(text, "<!-- RESETBUTTON -->",
+        text.Replace("<!-- RESETBUTTON -->",
                    "<input type=\"reset\" name=\"next\" value=\"" + s.edtCancelButton + "\" <!-- CLASS -->>" + CRLF);
     if (s.chkPrintButton)
-        ReplaceAll(text, "<!-- PRINTBUTTON -->",
+        text.Replace("<!-- PRINTBUTTON -->",
                    "<input type=\"button\" name=\"print\" value=\"" + s.edtPrint +
                        "\" onClick=\"javascript:window.print()\" class=\"button\">" + CRLF);
-    ReplaceAll(text, "<!-- CLASS -->", s.cboStandardButton ? "" : "class=\"button\"");
+    text.Replace("<!-- CLASS -->", s.cboStandardButton ? "" : "class=\"button\"");
     if (ContainsCalendarField()) InsertCalendarScript(text);
     if (s.chkCaptcha) InsertCaptchaRefreshScript(text);
     return text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageExport.h"
+#include "TemplateText.h"
 #include "fields/GenContext.h"
 
 #include <string>
@@ -27,6 +28,13 @@ public:
 
     std::string GenerateCalendarCSS(const TCalendarDesign& calDesign) const;
 
+protected:
+    // The shared steps of FillTemplate, leaving the page in pieces for the
+    // generator's own placeholders.
+    TPageText FillSharedPlaceholders(const std::string& templateName);
+
+public:
+
     // The form id drawn by the last FillTemplate.
     const std::string& FormID() const { return strFormID; }
 
@@ -39,9 +47,9 @@ protected:
     std::string GenCookieValueScripts() const;
     std::string GenCookieScripts() const;
     std::string GenCSS() const;
-    void InsertCaptchaRefreshScript(std::string& text) const;
+    void InsertCaptchaRefreshScript(TPageText& text) const;
     std::string GenCaptchaLink() const;
-    void InsertCalendarScript(std::string& text) const;
+    void InsertCalendarScript(TPageText& text) const;
     bool ContainsCalendarField() const;
     // bCSS of the field calls: the page carries its own field style.
     bool FieldCSS() const { return !doc_.FormSettings.cboStandardFeld; }

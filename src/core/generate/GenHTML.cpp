@@ -9,27 +9,23 @@ namespace valdrin {
 std::string TGenHTML::GenCode() { return FillTemplate("template.htm"); }
 
 std::string TGenHTML::FillTemplate(const std::string& templateName) {
-    std::string text = TCodeExport::FillTemplate(templateName);
+    TPageText text = FillSharedPlaceholders(templateName);
     const bool bCSS = FieldCSS();
-    std::string rows;
-    std::string checks;
+    std::vector<std::string> rows;
+    std::vector<std::string> script;
+    script.push_back(std::string("<script type=\"text/javascript\">") + CRLF + "<!--" + CRLF +
+                     "function chkFormular()" + CRLF + "{" + CRLF);
     for (const auto& f : doc_.ListField) {
-        rows += f->GenCode(bCSS, ctx_);
-        rows += CRLF;
-        if (f->Pflicht || f->AlwaysChecked()) {
-            checks += f->GenScript(ctx_);
-            checks += CRLF;
-        }
+        rows.push_back(f->GenCode(bCSS, ctx_) + CRLF);
+        if (f->Pflicht || f->AlwaysChecked()) script.push_back(f->GenScript(ctx_) + CRLF);
     }
-    const std::string script = std::string("<script type=\"text/javascript\">") + CRLF + "<!--" + CRLF +
-                               "function chkFormular()" + CRLF + "{" + CRLF + checks + " return(true); }" + CRLF +
-                               "//-->" + CRLF + "</script>" + CRLF;
-    ReplaceAll(text, "<!-- FIELDS -->", rows);
-    ReplaceAll(text, "<!-- JSCRIPT -->", script);
-    if (settings_.chkCaptcha) ReplaceAll(text, "<!-- CAPTCHA -->", GenCaptcha());
-    ReplaceAll(text, "<!-- FORMMAIL -->", settings_.cboFormMailer);
-    ReplaceAll(text, "<!-- ERRORPAGES -->", GenErrorPageInputs());
-    return text;
+    script.push_back(std::string(" return(true); }") + CRLF + "//-->" + CRLF + "</script>" + CRLF);
+    text.Replace("<!-- FIELDS -->", std::move(rows));
+    text.Replace("<!-- JSCRIPT -->", std::move(script));
+    if (settings_.chkCaptcha) text.Replace("<!-- CAPTCHA -->", GenCaptcha());
+    text.Replace("<!-- FORMMAIL -->", settings_.cboFormMailer);
+    text.Replace("<!-- ERRORPAGES -->", GenErrorPageInputs());
+    return text.Take();
 }
 
 std::string TGenHTML::GenCaptcha() {

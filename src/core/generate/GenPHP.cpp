@@ -10,41 +10,35 @@ std::string TGenPHP::GenCode() { return FillTemplate("template_php.htm"); }
 std::string TGenPHP::SelfLink() { return "<?php echo htmlspecialchars($_SERVER['PHP_SELF'], ENT_QUOTES);?>"; }
 
 std::string TGenPHP::FillTemplate(const std::string& templateName) {
-    std::string text = TCodeExport::FillTemplate(templateName);
+    TPageText text = FillSharedPlaceholders(templateName);
     const bool bCSS = FieldCSS();
-    std::string rows;
-    std::string vars;
-    std::string errors;
-    std::string checks;
+    std::vector<std::string> rows;
+    std::vector<std::string> vars;
+    std::vector<std::string> errors;
+    std::vector<std::string> checks;
     for (const auto& f : doc_.ListField) {
-        rows += f->GenCodePHP(bCSS, ctx_);
-        rows += CRLF;
-        vars += f->GenFormVarPHP();
-        vars += CRLF;
-        errors += f->GenErrorVarPHP(bCSS);
-        errors += CRLF;
-        if (f->Pflicht || f->AlwaysChecked()) {
-            checks += f->GenFormCheckPHP(ctx_);
-            checks += CRLF;
-        }
+        rows.push_back(f->GenCodePHP(bCSS, ctx_) + CRLF);
+        vars.push_back(f->GenFormVarPHP() + CRLF);
+        errors.push_back(f->GenErrorVarPHP(bCSS) + CRLF);
+        if (f->Pflicht || f->AlwaysChecked()) checks.push_back(f->GenFormCheckPHP(ctx_) + CRLF);
     }
-    errors += std::string("$errCaptcha = \"\";") + CRLF;
-    ReplaceAll(text, "<!-- FIELDS -->", rows);
-    ReplaceAll(text, "<!-- FORMVAR -->", vars);
-    ReplaceAll(text, "<!-- ERRORVAR -->", errors);
-    ReplaceAll(text, "<!-- FORMCHECK -->", checks);
+    errors.push_back(std::string("$errCaptcha = \"\";") + CRLF);
+    text.Replace("<!-- FIELDS -->", std::move(rows));
+    text.Replace("<!-- FORMVAR -->", std::move(vars));
+    text.Replace("<!-- ERRORVAR -->", std::move(errors));
+    text.Replace("<!-- FORMCHECK -->", std::move(checks));
     if (settings_.chkCaptcha) {
-        ReplaceAll(text, "<!-- CAPTCHA -->", GenCaptcha());
-        ReplaceAll(text, "<!-- CAPTCHACHECK -->", GenCaptchaCheck());
+        text.Replace("<!-- CAPTCHA -->", GenCaptcha());
+        text.Replace("<!-- CAPTCHACHECK -->", GenCaptchaCheck());
     } else {
-        ReplaceAll(text, "<!-- CAPTCHACHECK -->", "");
+        text.Replace("<!-- CAPTCHACHECK -->", "");
     }
-    ReplaceAll(text, "<!-- FORMMAIL -->", SelfLink() + "?action=send&PHPSESSID=" + "<?php echo session_id();?>");
-    ReplaceAll(text, "<!-- MAILSENT -->", env_.lang.Text("txtPhpMailSent"));
-    ReplaceAll(text, "<!-- MAILFAILED -->", env_.lang.Text("txtPhpMailFailed"));
+    text.Replace("<!-- FORMMAIL -->", SelfLink() + "?action=send&PHPSESSID=" + "<?php echo session_id();?>");
+    text.Replace("<!-- MAILSENT -->", env_.lang.Text("txtPhpMailSent"));
+    text.Replace("<!-- MAILFAILED -->", env_.lang.Text("txtPhpMailFailed"));
     // The page decodes its own scrambled recipients with the form mailer's key.
-    ReplaceAll(text, "<!-- SCRAMBLEKEY -->", std::to_string(ScrambleKey()));
-    return text;
+    text.Replace("<!-- SCRAMBLEKEY -->", std::to_string(ScrambleKey()));
+    return text.Take();
 }
 
 std::string TGenPHP::GenCaptchaCheck() const {
