@@ -1,10 +1,21 @@
+#include "DesignerApp.h"
+#include "mainwindow/PlaceholderFieldEditing.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include <unistd.h>
 
 int main(int argc, char* argv[]) {
+    // The web engine's sandbox refuses to run as root.
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Valdrin");
-    window.show();
+    QApplication::setApplicationName("Valdrin");
+
+    valdrin::app::TDesignerApp designer([](valdrin::qt::TTranslator&, valdrin::app::TUserDialogs&) {
+        return std::make_unique<valdrin::app::TPlaceholderFieldEditing>();
+    });
+    const QStringList args = QApplication::arguments();
+    designer.Show(args.value(1), true);
     return app.exec();
 }
