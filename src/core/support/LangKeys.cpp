@@ -100,6 +100,11 @@ constexpr std::initializer_list<const char*> kCalendarKeys = {
     "calOkt", "calNov", "calDez", "calMo", "calTu", "calWe", "calTh", "calFr", "calSa", "calSu",
 };
 
+// Messages of the generated PHP page after a post.
+constexpr std::initializer_list<const char*> kPageKeys = {
+    "txtPhpMailSent", "txtPhpMailFailed",
+};
+
 }  // namespace
 
 const std::vector<std::string>& RequiredLangKeys() {
@@ -107,7 +112,7 @@ const std::vector<std::string>& RequiredLangKeys() {
         std::vector<std::string> all;
         for (const auto& group : {kDocumentKeys, kFieldKeys, kStoredListKeys, kCaptionKeys, kMainWindowKeys,
                                   kSettingsTabKeys, kFieldDialogKeys, kSettingsDialogKeys, kPreviewKeys,
-                                  kHtmlEditorKeys, kPublishKeys, kCalendarKeys})
+                                  kHtmlEditorKeys, kPublishKeys, kCalendarKeys, kPageKeys})
             for (const char* key : group) all.emplace_back(key);
         return all;
     }();
