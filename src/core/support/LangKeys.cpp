@@ -105,6 +105,11 @@ constexpr std::initializer_list<const char*> kPageKeys = {
     "txtPhpMailSent", "txtPhpMailFailed",
 };
 
+// Main window: the "Link testen" buttons and the page encoding warning.
+constexpr std::initializer_list<const char*> kMainWindowExtraKeys = {
+    "2000", "txtMainFrmEncodingLoss",
+};
+
 }  // namespace
 
 const std::vector<std::string>& RequiredLangKeys() {
