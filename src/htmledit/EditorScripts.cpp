@@ -7,13 +7,21 @@ namespace valdrin::htmledit {
 
 namespace {
 
-// Puts the caret at the end of the body when the document has no selection
-// inside it (nothing clicked yet, or the selection was lost).
-constexpr const char* kEnsureSelection =
-    "var s=window.getSelection();"
-    "if(!s.rangeCount||!document.body.contains(s.getRangeAt(0).commonAncestorContainer)){"
-    "var r=document.createRange();r.selectNodeContents(document.body);r.collapse(false);"
-    "s.removeAllRanges();s.addRange(r);}";
+// Expects the selection in `s`; puts the caret at the end of the body.
+QString CaretToEnd() {
+    return QStringLiteral(
+        "var r=document.createRange();r.selectNodeContents(document.body);r.collapse(false);"
+        "s.removeAllRanges();s.addRange(r);");
+}
+
+// Leaves the selection in `s`, the caret at the end of the body when the
+// document has no selection inside it (nothing clicked yet, or lost).
+QString EnsureSelection() {
+    return QStringLiteral(
+               "var s=window.getSelection();"
+               "if(!s.rangeCount||!document.body.contains(s.getRangeAt(0).commonAncestorContainer)){%1}")
+        .arg(CaretToEnd());
+}
 
 }  // namespace
 
@@ -27,18 +35,15 @@ QString DesignModeScript() { return QStringLiteral("document.designMode='on';");
 
 QString SetBodyScript(const QString& html) {
     // The caret goes to the end, so that typing works before any click.
-    return QStringLiteral(
-               "document.body.innerHTML=%1;"
-               "(function(){var r=document.createRange();r.selectNodeContents(document.body);r.collapse(false);"
-               "var s=window.getSelection();s.removeAllRanges();s.addRange(r);})();")
-        .arg(ScriptLiteral(html));
+    return QStringLiteral("document.body.innerHTML=%1;(function(){var s=window.getSelection();%2})();")
+        .arg(ScriptLiteral(html), CaretToEnd());
 }
 
 QString BodyScript() { return QStringLiteral("document.body.innerHTML"); }
 
 QString ExecCommandScript(const QString& command, const QString& value) {
     return QStringLiteral("(function(){%1document.execCommand(%2,false,%3);})();")
-        .arg(QString::fromLatin1(kEnsureSelection), ScriptLiteral(command),
+        .arg(EnsureSelection(), ScriptLiteral(command),
              value.isEmpty() ? QStringLiteral("null") : ScriptLiteral(value));
 }
 
@@ -49,7 +54,7 @@ QString FontSizeStepScript(int delta) {
                "if(isNaN(size))size=3;"
                "size=Math.min(7,Math.max(1,size+(%2)));"
                "document.execCommand('FontSize',false,String(size));})();")
-        .arg(QString::fromLatin1(kEnsureSelection))
+        .arg(EnsureSelection())
         .arg(delta);
 }
 
@@ -63,7 +68,7 @@ QString InsertHtmlScript(const QString& html) {
                "range.insertNode(fragment);"
                "if(last){range.setStartAfter(last);range.collapse(true);s.removeAllRanges();s.addRange(range);}"
                "})();")
-        .arg(QString::fromLatin1(kEnsureSelection), ScriptLiteral(html));
+        .arg(EnsureSelection(), ScriptLiteral(html));
 }
 
 QString ColorDigits(const QColor& color) { return color.name(QColor::HexRgb).mid(1).toUpper(); }

@@ -65,6 +65,7 @@ TEST_F(HtmlEditTest, SourceComesBackAsTheBrowserSerialisesIt) {
         {"Grüße € <font color=#FF0000>rot</font>", "Grüße € <font color=\"#FF0000\">rot</font>"},
         {"<style>b{color:red}</style><b>x</b>", "<style>b{color:red}</style><b>x</b>"},
         {"  Anfang", "  Anfang"},
+        {"100%1 <b>%2</b> \\ 'x' \"y\"", "100%1 <b>%2</b> \\ 'x' \"y\""},
     };
     for (const auto& c : cases) {
         editor_.SetSource(c.given);
