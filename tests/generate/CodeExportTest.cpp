@@ -7,6 +7,7 @@
 #include "generate/KvRGBToHTML.h"
 #include "generate/PageExport.h"
 #include "generate/TemplateText.h"
+#include "support/TextEncoding.h"
 #include "fields/EinzField.h"
 
 #include <gtest/gtest.h>
@@ -499,4 +500,83 @@ TEST(PageEncoding, WritePageReplacesTheFileWhole) {
     EXPECT_EQ("", WritePage(dir.File("p.htm"), EncodePage("new", "iso-8859-1")));
     EXPECT_EQ("new\r\n", ReadFile(dir.File("p.htm")));
     EXPECT_NE("", WritePage(dir.File("missing/p.htm"), EncodePage("x", "utf-8")));
+}
+
+TEST(ShippedTemplates, HoldEveryPlaceholderAndLeaveOnlyTheOptionalOnes) {
+    const std::vector<std::string> shared = {
+        "<!-- CSS -->", "<!-- JSCRIPT2 -->", "<!-- SETCOOKIEVALUES -->", "<!-- SETCOOKIES -->", "<!-- FORMID -->",
+        "<!-- TITLE -->", "<!-- FORMTITLE_BEGIN -->", "<!-- FORMTITLE_END -->", "<!--TARGET-->", "<!-- DANKE -->",
+        "<!-- SUBJECT -->", "<!-- IP -->", "<!-- HIDEEMPTYFIELDS -->", "<!-- ENCODING -->",
+        "<!-- CRYPTMAIL -->", "<!-- ADMIN -->", "<!-- ADMIN1 -->", "<!-- ADMIN2 -->", "<!-- EINLEITTEXT -->",
+        "<!-- TYPEMAIL -->", "<!-- BEITE -->", "<!-- AUSRICHTUNG -->", "<!-- FORMTITLE -->", "<!-- EINLEITUNGTEXT -->",
+        "<!-- EINLEITUNGTEXT_BEGIN -->", "<!-- EINLEITUNGTEXT_END -->", "<!-- TEXTENDE -->", "<!-- SENDBUTTON -->",
+        "<!-- RESETBUTTON -->", "<!-- PRINTBUTTON -->", "<!-- CLASS -->", "<!-- JSCAL -->", "<!-- FIELDS -->",
+        "<!-- CAPTCHA -->", "<!-- FORMMAIL -->", "<!-- QARLENJSBEGIN -->", "<!-- QARLENJSEND -->"};
+    const struct {
+        const char* file;
+        TPageKind kind;
+        std::vector<std::string> own;
+        std::vector<std::string> optional;  // left in place when the feature is off
+    } templates[] = {
+        {"template.htm", TPageKind::Html,
+         {"<!-- SETTINGS -->", "<!-- COPYFIELDS -->", "<!-- RETURNTOSENDER -->", "<!-- JSCRIPT -->", "<!-- ERRORPAGES -->",
+          "<!-- JSCAPTCHAREFRESH -->", "name=\"QARLEN\"", "enctype=\"multipart/form-data\"", "chkFormular()",
+          "function str_replace(", "function GetCookie("},
+         {"<!-- RESETBUTTON -->", "<!-- PRINTBUTTON -->", "<!-- JSCAL -->", "<!-- CAPTCHA -->",
+          "<!-- JSCAPTCHAREFRESH -->"}},
+        {"template_php.htm", TPageKind::Php,
+         {"<!-- FORMVAR -->", "<!-- ERRORVAR -->", "<!-- FORMCHECK -->", "<!-- CAPTCHACHECK -->", "session_start();",
+          "$bFormOK = true;", "$max_attach_size =", "name=\"QARLEN\"", "enctype=\"multipart/form-data\"",
+          "function GetCookie("},
+         {"<!-- RESETBUTTON -->", "<!-- PRINTBUTTON -->", "<!-- JSCAL -->", "<!-- CAPTCHA -->"}},
+    };
+    const TTableLangTexts lang = test::SampleLanguage();
+    for (const auto& t : templates) {
+        const std::string text = ReadFile(VALDRIN_SOURCE_DIR "/data/" + std::string(t.file));
+        for (const auto& placeholders : {shared, t.own})
+            for (const auto& p : placeholders) EXPECT_NE(std::string::npos, text.find(p)) << t.file << ": " << p;
+
+        // Everything on: no placeholder is left; everything off: only the optional ones.
+        TFormDocument on = test::EveryFieldTypeDocument();
+        on.FormSettings.chkCaptcha = true;
+        on.FormSettings.chkPrintButton = true;
+        TFormDocument off;
+        off.FormSettings.chkResetButton = false;
+        off.FormSettings.edtTitel = "T";
+        off.FormSettings.memoEinleitung = "I";
+        for (const TFormDocument* doc : {&on, &off}) {
+            const std::string page = GeneratePage(*doc, t.kind, {VALDRIN_BIN_DIR, lang});
+            for (const auto& placeholders : {shared, t.own}) {
+                for (const auto& p : placeholders) {
+                    if (p.rfind("<!--", 0) != 0 || p.find("_BEGIN") != std::string::npos ||
+                        p.find("_END") != std::string::npos || p.find("QARLENJS") != std::string::npos)
+                        continue;
+                    const bool optional = doc == &off && std::find(t.optional.begin(), t.optional.end(), p) != t.optional.end();
+                    EXPECT_EQ(optional, page.find(p) != std::string::npos) << t.file << ": " << p;
+                }
+            }
+        }
+    }
+}
+
+TEST(TextEncodingTest, Windows1252BothWays) {
+    const struct {
+        std::string utf8;
+        std::string cp1252;
+        std::string unrepresentable;
+    } cases[] = {
+        {"plain", "plain", ""},
+        {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", "\xE4\xF6\xFC\xDF", ""},                 // äöüß
+        {"\xE2\x82\xAC \xE2\x80\x9E\xE2\x80\x9C \xC5\xA0", "\x80 \x84\x93 \x8A", ""},  // € „“ Š
+        {"\xF0\x9F\x98\x80!", "&#128512;!", "\xF0\x9F\x98\x80"},                       // emoji
+        {"a\xFF" "b", "a&#65533;b", "\xEF\xBF\xBD"},                                   // malformed byte
+        {"\xC0\xAF", "&#65533;", "\xEF\xBF\xBD"},                                        // overlong form
+    };
+    for (const auto& c : cases) {
+        std::string missing;
+        EXPECT_EQ(c.cp1252, Utf8ToWindows1252(c.utf8, missing)) << c.utf8;
+        EXPECT_EQ(c.unrepresentable, missing) << c.utf8;
+        if (c.unrepresentable.empty()) EXPECT_EQ(c.utf8, Windows1252ToUtf8(c.cp1252));
+    }
+    EXPECT_EQ(u"\U0001F600x", Utf8ToUtf16("\xF0\x9F\x98\x80x"));
 }
