@@ -57,6 +57,14 @@ frame.onload = function () {
       popup.parentNode.querySelector("button.dyncal-button").click();
       put("cal.open", popup.style.display);
       put("cal.focus", d.activeElement ? d.activeElement.textContent : "");
+      var key = function (name) {
+        d.activeElement.dispatchEvent(new w.KeyboardEvent("keydown", { key: name, bubbles: true }));
+      };
+      key("ArrowDown");
+      put("cal.arrow", d.activeElement.textContent);
+      key("Escape");
+      put("cal.escape", popup.style.display + " " + d.activeElement.className);
+      popup.parentNode.querySelector("button.dyncal-button").click();
       var days = popup.querySelectorAll("button.dyncal-day");
       put("cal.days", days.length >= 28);
       days[14].click();
@@ -162,6 +170,9 @@ TEST(BrowserPageTest, CheckFunctionCalendarAndCookiesInChromium) {
         {"cal.before", "none"},
         {"cal.open", "block"},
         {"cal.focus", "1"},
+        // Keyboard: arrows move between days, Escape closes and returns to the button.
+        {"cal.arrow", "8"},
+        {"cal.escape", "none dyncal-button"},
         {"cal.days", "true"},
         {"cal.value", picked},
         {"cal.after", "none"},
