@@ -213,3 +213,42 @@ TEST_F(PhpPageTest, CaptchaIsCheckedAgainstTheSession) {
     const HttpResponse replay = HttpRequest(server->Port(), "POST", "/form.php?action=send", FormBody(form), cookie);
     EXPECT_NE(std::string::npos, replay.body.find("Wrong security code"));
 }
+
+TEST_F(PhpPageTest, UploadedFilesGoIntoTheMailExceptHtaccess) {
+    Export(EveryFieldTypeDocument());
+    const auto server = Serve();
+    const struct {
+        const char* fileName;
+        bool attached;
+    } cases[] = {{"notes.txt", true}, {".htaccess", false}};
+    for (const auto& c : cases) {
+        const std::string boundary = "----valdrin-test-boundary";
+        std::string body;
+        for (const auto& [name, value] : FilledForm())
+            body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"upload\"; filename=\"" + c.fileName +
+                "\"\r\nContent-Type: text/plain\r\n\r\nhello attachment\r\n--" + boundary + "--\r\n";
+        std::filesystem::remove_all(dir_.File("mail"));
+        std::filesystem::create_directories(dir_.File("mail"));
+        const HttpResponse post = HttpRequest(server->Port(), "POST", "/form.php?action=send", body, {},
+                                              "multipart/form-data; boundary=" + boundary);
+        ASSERT_EQ(200, post.status);
+        const auto mails = Mails();
+        ASSERT_EQ(1u, mails.size()) << post.body;
+        EXPECT_EQ(c.attached, mails[0].find("filename=\"notes.txt\"") != std::string::npos) << c.fileName;
+        EXPECT_EQ(c.attached, mails[0].find("aGVsbG8gYXR0YWNobWVudA==") != std::string::npos) << c.fileName;
+        EXPECT_EQ(std::string::npos, mails[0].find("htaccess")) << c.fileName;
+    }
+}
+
+TEST_F(PhpPageTest, AMailTheSystemRefusesIsReportedNotThanked) {
+    Export(EveryFieldTypeDocument());
+    PhpServer server(dir_.File("site"), {"sendmail_path=/bin/false", "session.save_path=" + dir_.Path()});
+    ASSERT_TRUE(server.Ready());
+    const HttpResponse post = HttpRequest(server.Port(), "POST", "/form.php?action=send", FormBody(FilledForm()));
+    ASSERT_EQ(200, post.status);
+    EXPECT_NE(std::string::npos, post.body.find("The message could not be sent.")) << post.body;
+    EXPECT_EQ(std::string::npos, post.body.find("Thank you, your message has been sent."));
+    // The visitor's entries are still there to send again.
+    EXPECT_NE(std::string::npos, post.body.find("value=\"Anna Example\""));
+}
