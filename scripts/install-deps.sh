@@ -10,5 +10,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin libgl1-mesa-dev qt6-qpa-plugins \
   libpugixml-dev libcurl4-openssl-dev libssl-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  php-cli chromium python3-pyftpdlib xvfb xauth imagemagick fonts-dejavu-core ca-certificates \
+  php-cli php-gd chromium python3-pyftpdlib xvfb xauth imagemagick fonts-dejavu-core ca-certificates \
   >/dev/null

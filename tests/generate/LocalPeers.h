@@ -129,11 +129,14 @@ inline std::string FormBody(const std::vector<std::pair<std::string, std::string
     return body;
 }
 
-// `php -S 127.0.0.1:PORT -t ROOT` with extra -d settings; stopped with the object.
+// `php -S 127.0.0.1:PORT -t ROOT` with extra -d settings; stopped with the
+// object. Without the ini files PHP loads no shared extensions (no GD).
 class PhpServer {
 public:
-    PhpServer(const std::string& root, const std::vector<std::string>& settings = {}) : port_(FreePort()) {
+    PhpServer(const std::string& root, const std::vector<std::string>& settings = {}, bool withoutIniFiles = false)
+        : port_(FreePort()) {
         std::vector<std::string> args = {"php"};
+        if (withoutIniFiles) args.push_back("-n");
         for (const auto& s : settings) {
             args.push_back("-d");
             args.push_back(s);

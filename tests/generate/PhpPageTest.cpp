@@ -164,54 +164,62 @@ TEST_F(PhpPageTest, PostedMarkupComesBackOnlyEscaped) {
     EXPECT_EQ(std::string::npos, pathAttack.body.find("<script>alert(3)"));
 }
 
-TEST_F(PhpPageTest, CaptchaIsCheckedAgainstTheSession) {
+TEST_F(PhpPageTest, CaptchaIsCheckedAgainstTheSessionWithAndWithoutGD) {
     TFormDocument doc = EveryFieldTypeDocument();
     doc.FormSettings.chkCaptcha = true;
     doc.FormSettings.edtCaptchaText1 = "Spam protection";
     Export(doc);
-    const auto server = Serve();
-    const HttpResponse page = HttpRequest(server->Port(), "GET", "/form.php");
-    const std::string setCookie = page.Header("Set-Cookie");
-    ASSERT_NE(std::string::npos, setCookie.find("PHPSESSID=")) << page.headers;
-    const std::string cookie = "Cookie: " + setCookie.substr(0, setCookie.find(';')) + "\r\n";
-    EXPECT_NE(std::string::npos, page.body.find("name=\"captcha_input\" size=\"10\" maxlength=\"5\" >"));
-    EXPECT_NE(std::string::npos, page.body.find("Spam protection"));
+    const bool haveGD = RunCommand("php -r 'exit(function_exists(\"imagepng\") ? 0 : 1);'").code == 0;
+    for (const bool withoutIni : {false, true}) {
+        const bool gd = haveGD && !withoutIni;
+        SCOPED_TRACE(gd ? "with GD" : "without GD");
+        std::filesystem::remove_all(dir_.File("mail"));
+        std::filesystem::create_directories(dir_.File("mail"));
+        const PhpServer server(dir_.File("site"), {"sendmail_path=" + sendmail_, "session.save_path=" + dir_.Path()},
+                               withoutIni);
+        ASSERT_TRUE(server.Ready());
+        const HttpResponse page = HttpRequest(server.Port(), "GET", "/form.php");
+        const std::string setCookie = page.Header("Set-Cookie");
+        ASSERT_NE(std::string::npos, setCookie.find("PHPSESSID=")) << page.headers;
+        const std::string cookie = "Cookie: " + setCookie.substr(0, setCookie.find(';')) + "\r\n";
+        EXPECT_NE(std::string::npos, page.body.find("name=\"captcha_input\" size=\"10\" maxlength=\"5\" >"));
+        EXPECT_NE(std::string::npos, page.body.find("Spam protection"));
 
-    const auto postWith = [&](const std::string& code) {
-        HttpRequest(server->Port(), "GET", "/form.php?action=captcha", {}, cookie);
+        // No image asked for yet in a fresh session: an empty entry must not pass.
+        const HttpResponse fresh = HttpRequest(server.Port(), "POST", "/form.php?action=send", FormBody(FilledForm()));
+        EXPECT_NE(std::string::npos, fresh.body.find("Wrong security code"));
+
+        HttpRequest(server.Port(), "GET", "/form.php?action=captcha", {}, cookie);
+        auto wrongForm = FilledForm();
+        wrongForm.push_back({"captcha_input", "WRONG"});
+        const HttpResponse wrong = HttpRequest(server.Port(), "POST", "/form.php?action=send", FormBody(wrongForm), cookie);
+        EXPECT_NE(std::string::npos, wrong.body.find("<span style=\"color:#FF0000;\">Wrong security code</span>"));
+        EXPECT_TRUE(Mails().empty());
+
+        const HttpResponse image = HttpRequest(server.Port(), "GET", "/form.php?action=captcha", {}, cookie);
+        ASSERT_EQ(200, image.status);
+        if (gd) {
+            EXPECT_NE(std::string::npos, image.Header("Content-Type").find("image/png"));
+            EXPECT_EQ(0u, image.body.rfind("\x89PNG", 0));
+            continue;  // the letters are pixels
+        }
+        EXPECT_NE(std::string::npos, image.Header("Content-Type").find("image/svg+xml"));
+        std::string code;
+        const std::regex letter(">([A-Z])</text>");
+        for (auto it = std::sregex_iterator(image.body.begin(), image.body.end(), letter); it != std::sregex_iterator(); ++it)
+            code += (*it)[1].str();
+        ASSERT_EQ(5u, code.size()) << image.body;
         auto form = FilledForm();
-        form.push_back({"captcha_input", code});
-        return HttpRequest(server->Port(), "POST", "/form.php?action=send", FormBody(form), cookie);
-    };
-    // No image asked for yet in a fresh session: an empty entry must not pass.
-    const HttpResponse fresh = HttpRequest(server->Port(), "POST", "/form.php?action=send", FormBody(FilledForm()));
-    EXPECT_NE(std::string::npos, fresh.body.find("Wrong security code"));
-
-    const HttpResponse wrong = postWith("WRONG");
-    EXPECT_NE(std::string::npos, wrong.body.find("<span style=\"color:#FF0000;\">Wrong security code</span>"));
-    EXPECT_TRUE(Mails().empty());
-
-    const HttpResponse image = HttpRequest(server->Port(), "GET", "/form.php?action=captcha", {}, cookie);
-    ASSERT_EQ(200, image.status);
-    if (image.Header("Content-Type").find("image/svg+xml") == std::string::npos) {
-        EXPECT_NE(std::string::npos, image.Header("Content-Type").find("image/png"));
-        return;  // PHP with GD: the letters are pixels
+        std::string lower = code;
+        for (char& c : lower) c = static_cast<char>(std::tolower(c));
+        form.push_back({"captcha_input", lower});
+        const HttpResponse right = HttpRequest(server.Port(), "POST", "/form.php?action=send", FormBody(form), cookie);
+        EXPECT_EQ(std::string::npos, right.body.find("Wrong security code")) << right.body;
+        EXPECT_EQ(1u, Mails().size());
+        // A code is good for one try only.
+        const HttpResponse replay = HttpRequest(server.Port(), "POST", "/form.php?action=send", FormBody(form), cookie);
+        EXPECT_NE(std::string::npos, replay.body.find("Wrong security code"));
     }
-    std::string code;
-    const std::regex letter(">([A-Z])</text>");
-    for (auto it = std::sregex_iterator(image.body.begin(), image.body.end(), letter); it != std::sregex_iterator(); ++it)
-        code += (*it)[1].str();
-    ASSERT_EQ(5u, code.size()) << image.body;
-    auto form = FilledForm();
-    std::string lower = code;
-    for (char& c : lower) c = static_cast<char>(std::tolower(c));
-    form.push_back({"captcha_input", lower});
-    const HttpResponse right = HttpRequest(server->Port(), "POST", "/form.php?action=send", FormBody(form), cookie);
-    EXPECT_EQ(std::string::npos, right.body.find("Wrong security code")) << right.body;
-    EXPECT_EQ(1u, Mails().size());
-    // A code is good for one try only.
-    const HttpResponse replay = HttpRequest(server->Port(), "POST", "/form.php?action=send", FormBody(form), cookie);
-    EXPECT_NE(std::string::npos, replay.body.find("Wrong security code"));
 }
 
 TEST_F(PhpPageTest, UploadedFilesGoIntoTheMailExceptHtaccess) {
