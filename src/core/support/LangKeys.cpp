@@ -25,6 +25,8 @@ constexpr std::initializer_list<const char*> kFieldKeys = {
 constexpr std::initializer_list<const char*> kStoredListKeys = {
     "txtVorlagenDelete1", "txtVorlagenDelete2", "constFormMailPath", "txtSaveChanges", "MsgConfirmation",
     "MsgError", "txtFormMailerNoWebLink",
+    // the form-mailer list window and its entry dialog
+    "2900", "2901", "2902", "2903", "2904", "2905", "2906", "2907", "2908", "2909",
 };
 
 // Message box captions used all over the designer.
@@ -60,6 +62,9 @@ constexpr std::initializer_list<const char*> kFieldDialogKeys = {
     "264", "265", "266", "268", "274", "276",
     "cboCheckType0", "cboCheckType1", "cboCheckType2", "cboCheckType3",
     "txtCalender0", "txtCalender1", "txtCalender2",
+    "2", "9", "16", "27", "28", "35", "39", "40", "41", "44", "45", "51", "52", "54", "55", "56", "84",
+    "98", "109", "130", "2500", "2501",
+    "txtCheckbox3", "txtMultiline0", "txtMainFrmDelete", "MsgInformation", "txtEinzField0",
 };
 
 // Extended settings, project properties and program settings dialogs.
