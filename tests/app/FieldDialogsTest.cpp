@@ -74,6 +74,9 @@ public:
         std::filesystem::copy(VALDRIN_SOURCE_DIR "/data/cal", appDir_->File("cal"));
         ::setenv("VALDRIN_APPDIR", appDir_->Path().c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", appDir_->File("config").c_str(), 1);
+        // The web engine of the calendar preview refuses its sandbox as root.
+        ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
         static int argc = 1;
         static char name[] = "FieldDialogsTest";
         static char* argv[] = {name, nullptr};
