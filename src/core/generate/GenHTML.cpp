@@ -6,6 +6,16 @@
 
 namespace valdrin {
 
+namespace {
+
+// A field's fragment with the line break the generator adds, without a copy.
+std::string WithCrLf(std::string fragment) {
+    fragment += CRLF;
+    return fragment;
+}
+
+}  // namespace
+
 std::string TGenHTML::GenCode() { return FillTemplate("template.htm"); }
 
 std::string TGenHTML::FillTemplate(const std::string& templateName) {
@@ -16,8 +26,8 @@ std::string TGenHTML::FillTemplate(const std::string& templateName) {
     script.push_back(std::string("<script type=\"text/javascript\">") + CRLF + "<!--" + CRLF +
                      "function chkFormular()" + CRLF + "{" + CRLF);
     for (const auto& f : doc_.ListField) {
-        rows.push_back(f->GenCode(bCSS, ctx_) + CRLF);
-        if (f->Pflicht || f->AlwaysChecked()) script.push_back(f->GenScript(ctx_) + CRLF);
+        rows.push_back(WithCrLf(f->GenCode(bCSS, ctx_)));
+        if (f->Pflicht || f->AlwaysChecked()) script.push_back(WithCrLf(f->GenScript(ctx_)));
     }
     script.push_back(std::string(" return(true); }") + CRLF + "//-->" + CRLF + "</script>" + CRLF);
     text.Replace("<!-- FIELDS -->", std::move(rows));

@@ -5,6 +5,16 @@
 
 namespace valdrin {
 
+namespace {
+
+// A field's fragment with the line break the generator adds, without a copy.
+std::string WithCrLf(std::string fragment) {
+    fragment += CRLF;
+    return fragment;
+}
+
+}  // namespace
+
 std::string TGenPHP::GenCode() { return FillTemplate("template_php.htm"); }
 
 std::string TGenPHP::SelfLink() { return "<?php echo htmlspecialchars($_SERVER['PHP_SELF'], ENT_QUOTES);?>"; }
@@ -12,17 +22,18 @@ std::string TGenPHP::SelfLink() { return "<?php echo htmlspecialchars($_SERVER['
 std::string TGenPHP::FillTemplate(const std::string& templateName) {
     TPageText text = FillSharedPlaceholders(templateName);
     const bool bCSS = FieldCSS();
+    // The rows are large and stay pieces; the short statements are joined.
     std::vector<std::string> rows;
-    std::vector<std::string> vars;
-    std::vector<std::string> errors;
-    std::vector<std::string> checks;
+    std::string vars;
+    std::string errors;
+    std::string checks;
     for (const auto& f : doc_.ListField) {
-        rows.push_back(f->GenCodePHP(bCSS, ctx_) + CRLF);
-        vars.push_back(f->GenFormVarPHP() + CRLF);
-        errors.push_back(f->GenErrorVarPHP(bCSS) + CRLF);
-        if (f->Pflicht || f->AlwaysChecked()) checks.push_back(f->GenFormCheckPHP(ctx_) + CRLF);
+        rows.push_back(WithCrLf(f->GenCodePHP(bCSS, ctx_)));
+        (vars += f->GenFormVarPHP()) += CRLF;
+        (errors += f->GenErrorVarPHP(bCSS)) += CRLF;
+        if (f->Pflicht || f->AlwaysChecked()) (checks += f->GenFormCheckPHP(ctx_)) += CRLF;
     }
-    errors.push_back(std::string("$errCaptcha = \"\";") + CRLF);
+    (errors += "$errCaptcha = \"\";") += CRLF;
     text.Replace("<!-- FIELDS -->", std::move(rows));
     text.Replace("<!-- FORMVAR -->", std::move(vars));
     text.Replace("<!-- ERRORVAR -->", std::move(errors));
