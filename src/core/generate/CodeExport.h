@@ -28,17 +28,13 @@ public:
 
     std::string GenerateCalendarCSS(const TCalendarDesign& calDesign) const;
 
-protected:
-    // The shared steps of FillTemplate, leaving the page in pieces for the
-    // generator's own placeholders.
-    TPageText FillSharedPlaceholders(const std::string& templateName);
-
-public:
-
     // The form id drawn by the last FillTemplate.
     const std::string& FormID() const { return strFormID; }
 
 protected:
+    // The shared steps of FillTemplate, leaving the page in pieces for the
+    // generator's own placeholders (an override calls this, then fills them).
+    TPageText FillSharedPlaceholders(const std::string& templateName);
     std::string LoadAppFile(const std::string& relativeName) const;
     // Base64 of the scrambled text, as the form-mailer script reads it.
     std::string ScrambleText(const std::string& text) const;
