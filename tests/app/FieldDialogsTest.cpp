@@ -18,6 +18,7 @@
 #include "fields/PassField.h"
 #include "fields/RadioField.h"
 #include "fields/ZwField.h"
+#include "generate/PageExport.h"
 #include "support/ProgramSettings.h"
 
 #include <gtest/gtest.h>
@@ -70,8 +71,9 @@ class TAppEnvironment final : public ::testing::Environment {
 public:
     void SetUp() override {
         appDir_ = std::make_unique<TempDir>();
+        std::filesystem::copy(VALDRIN_SOURCE_DIR "/data", appDir_->Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove(appDir_->File("lang.ini"));
         appDir_->Write("lang.ini", kLangIni);
-        std::filesystem::copy(VALDRIN_SOURCE_DIR "/data/cal", appDir_->File("cal"));
         ::setenv("VALDRIN_APPDIR", appDir_->Path().c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", appDir_->File("config").c_str(), 1);
         // The web engine of the calendar preview refuses its sandbox as root.
@@ -557,6 +559,33 @@ TEST_F(FieldDialogsTest, OkIsRefusedForMissingOrTakenNames) {
         EXPECT_EQ(doc.ListField.size(), before);
     }
     EXPECT_EQ(doc.ListField[1]->Name, "opt_a");
+}
+
+TEST_F(FieldDialogsTest, GeneratedPagesFollowWhatTheDialogsStore) {
+    auto page = [this](TPageKind kind) {
+        return GeneratePage(doc, kind, TGenEnvironment{TAppEnvironment::AppDir(), translator});
+    };
+    ASSERT_TRUE(Add("TEinzField", "frmEinzField", [](QDialog& d) {
+        SetText(d, "edtName", "visitor_mail");
+        SetChecked(d, "chkPflicht", true);
+        Child<QComboBox>(d, "cboCheckType")->setCurrentIndex(1);
+    }));
+    ASSERT_TRUE(Add("TCalField", "frmCalender", [](QDialog& d) {
+        SetText(d, "edtName", "arrival");
+        Child<QSpinBox>(d, "edtStartYear")->setValue(2020);
+        Child<QSpinBox>(d, "edtEndYear")->setValue(2031);
+    }));
+    std::string html = page(TPageKind::Html);
+    EXPECT_NE(html.find("name=\"visitor_mail\""), std::string::npos);
+    EXPECT_NE(html.find("arrival_Cal = new DynCal('arrival_Cal', 'arrival_Callback',2020,2031);"), std::string::npos);
+
+    ASSERT_TRUE(Edit(0, "frmEinzField", [](QDialog& d) { SetText(d, "edtName", "reply_to"); }));
+    html = page(TPageKind::Html);
+    EXPECT_NE(html.find("name=\"reply_to\""), std::string::npos);
+    EXPECT_EQ(html.find("visitor_mail"), std::string::npos);
+    const std::string php = page(TPageKind::Php);
+    EXPECT_NE(php.find("$_POST[\"reply_to\"]"), std::string::npos);
+    EXPECT_EQ(php.find("visitor_mail"), std::string::npos);
 }
 
 // --- The single-line dialog ------------------------------------------------
