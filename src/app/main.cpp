@@ -1,5 +1,5 @@
 #include "DesignerApp.h"
-#include "mainwindow/PlaceholderFieldEditing.h"
+#include "fielddialogs/FieldDialogs.h"
 
 #include <QApplication>
 
@@ -12,8 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Valdrin");
 
-    valdrin::app::TDesignerApp designer([](valdrin::qt::TTranslator&, valdrin::app::TUserDialogs&) {
-        return std::make_unique<valdrin::app::TPlaceholderFieldEditing>();
+    valdrin::app::TDesignerApp designer([](valdrin::qt::TTranslator& translator, valdrin::app::TUserDialogs&) {
+        return std::make_unique<valdrin::app::TFieldDialogs>(translator);
     });
     const QStringList args = QApplication::arguments();
     designer.Show(args.value(1), true);
