@@ -12,8 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Valdrin");
 
-    valdrin::app::TDesignerApp designer([](valdrin::qt::TTranslator& translator, valdrin::app::TUserDialogs&) {
-        return std::make_unique<valdrin::app::TFieldDialogs>(translator);
+    valdrin::app::TDesignerApp designer([](valdrin::qt::TTranslator& translator, valdrin::app::TUserDialogs& dialogs) {
+        return std::make_unique<valdrin::app::TFieldDialogs>(translator, dialogs);
     });
     const QStringList args = QApplication::arguments();
     designer.Show(args.value(1), true);

@@ -98,13 +98,22 @@ private:
 
 [[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment(new TAppEnvironment);
 
-class TRecordingPrompts final : public TUserPrompts {
+// Records the messages and questions of the dialogs; answers questions with `answer`.
+class TRecordingPrompts final : public TUserDialogs {
 public:
-    void Inform(QWidget*, const QString& text) override { messages.push_back(text.toStdString()); }
-    bool Confirm(QWidget*, const QString& text, const QString&) override {
+    QMessageBox::StandardButton Ask(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) override {
+        if (buttons == QMessageBox::Ok) {
+            messages.push_back(text.toStdString());
+            return QMessageBox::Ok;
+        }
         questions.push_back(text.toStdString());
-        return answer;
+        return answer ? QMessageBox::Yes : QMessageBox::No;
     }
+    QString OpenFileName(QWidget*, const QString&) override { return {}; }
+    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&, bool) override { return {}; }
+    void OpenUrl(const QString&) override {}
+
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     bool answer = true;

@@ -175,7 +175,7 @@ bool TfrmCheckBoxList::RunItemDialog(TCheckBoxFieldSimple& item, int except) {
             CopyItem(typed, item);
             return true;
         }
-        services_.prompts.Inform(&itemDialog_, Text("txtCalender1"));
+        app::Inform(services_, &itemDialog_, Text("txtCalender1"));
     }
     return false;
 }
@@ -213,7 +213,7 @@ void TfrmCheckBoxList::sbEditFieldClick() {
 void TfrmCheckBoxList::sbDelFieldClick() {
     const int index = SelectedIndex();
     if (index < 0) return;
-    if (services_.prompts.Confirm(this, Text("txtMainFrmDelete"), Text("MsgInformation")))
+    if (Confirm(services_, this, Text("txtMainFrmDelete"), Text("MsgInformation")))
         ListField.erase(ListField.begin() + index);
     RefreshItemList();
 }

@@ -3,6 +3,7 @@
 #include "HtmlTools.h"
 #include "Translator.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFormLayout>
@@ -15,6 +16,16 @@
 #include <QTabWidget>
 
 namespace valdrin::app {
+
+void Inform(TDialogServices& services, QWidget* parent, const QString& text) {
+    services.dialogs.Ask(parent, QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                         QMessageBox::Ok);
+}
+
+bool Confirm(TDialogServices& services, QWidget* parent, const QString& text, const QString& caption) {
+    return services.dialogs.Ask(parent, QMessageBox::Information, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
+}
 
 QLabel* MakeHeader(QWidget* parent, int tag) {
     auto* header = new QLabel(parent);

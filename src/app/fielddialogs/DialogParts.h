@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserPrompts.h"
+#include "common/UserDialogs.h"
 
 #include <QString>
 
@@ -26,8 +26,13 @@ namespace valdrin::app {
 // What every field editor dialog needs from the program around it.
 struct TDialogServices {
     qt::TTranslator& translator;
-    TUserPrompts& prompts;
+    TUserDialogs& dialogs;
 };
+
+// A plain message box with `text`.
+void Inform(TDialogServices& services, QWidget* parent, const QString& text);
+// A Yes/No question with the information icon and No as default; true for Yes.
+bool Confirm(TDialogServices& services, QWidget* parent, const QString& text, const QString& caption);
 
 // Building blocks of the dialogs. Every control gets its object name (the
 // name the project keys and the tests use) and, when translatable, its number.

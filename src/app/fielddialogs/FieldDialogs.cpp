@@ -63,10 +63,8 @@ void Prepare(D& dialog, TFormDocument& doc, int index) {
 
 }  // namespace
 
-TFieldDialogs::TFieldDialogs(qt::TTranslator& translator) : TFieldDialogs(translator, messageBoxes_) {}
-
-TFieldDialogs::TFieldDialogs(qt::TTranslator& translator, TUserPrompts& prompts)
-    : services_{translator, prompts},
+TFieldDialogs::TFieldDialogs(qt::TTranslator& translator, TUserDialogs& dialogs)
+    : services_{translator, dialogs},
       frmEinzField_(std::make_unique<TfrmEinzField>(services_, nullptr)),
       frmMehrzField_(std::make_unique<TfrmMehrzField>(services_, nullptr)),
       frmListBox_(std::make_unique<TfrmListBox>(services_, nullptr)),

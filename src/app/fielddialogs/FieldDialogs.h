@@ -22,9 +22,8 @@ class TfrmZwText;
 // list's and the date field's dialogs are made for each use.
 class TFieldDialogs final : public TFieldEditing {
 public:
-    // Messages appear in message boxes.
-    explicit TFieldDialogs(qt::TTranslator& translator);
-    TFieldDialogs(qt::TTranslator& translator, TUserPrompts& prompts);
+    // Messages and questions go through `dialogs`.
+    TFieldDialogs(qt::TTranslator& translator, TUserDialogs& dialogs);
     ~TFieldDialogs() override;
 
     bool AddField(const std::string& typ, TFormDocument& doc, QWidget* parent) override;
@@ -40,7 +39,6 @@ public:
     TfrmFileUpload& FileUpload() { return *frmFileUpload_; }
 
 private:
-    TMessageBoxPrompts messageBoxes_;
     TDialogServices services_;
     std::unique_ptr<TfrmEinzField> frmEinzField_;
     std::unique_ptr<TfrmMehrzField> frmMehrzField_;

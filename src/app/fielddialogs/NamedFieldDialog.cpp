@@ -130,7 +130,7 @@ bool TNamedFieldDialog::CheckNameFree() {
     return false;
 }
 
-void TNamedFieldDialog::Inform(const char* key) { services_.prompts.Inform(this, Text(key)); }
+void TNamedFieldDialog::Inform(const char* key) { app::Inform(services_, this, Text(key)); }
 
 QString TNamedFieldDialog::Text(const char* key) const { return services_.translator.Q(key); }
 
