@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -340,4 +341,45 @@ TEST_F(Lists, LinkTestOpensOnlyWebAddressesWithTheCheckQuery) {
             EXPECT_TRUE(dialogs.asked.empty());
         }
     }
+}
+
+TEST_F(Lists, MainWindowCommandsReachTheListWindows) {
+    // "Link testen" beside cboFormMailer.
+    auto* combo = Main().findChild<QComboBox*>("cboFormMailer");
+    ASSERT_NE(nullptr, combo);
+    combo->setEditText("http://mine.example/fm.php");
+    auto* test = Main().findChild<QPushButton*>("btCheckFormmail");
+    ASSERT_NE(nullptr, test);
+    ASSERT_TRUE(test->isEnabled());
+    test->click();
+    EXPECT_EQ(std::vector<QString>{"http://mine.example/fm.php?action=checkurl"}, dialogs.openedUrls);
+
+    // "Vorlagen verwalten": a template deleted in the window leaves the drop-down list.
+    QComboBox* templates = Main().FieldsPage()->Templates();
+    const int before = templates->count();
+    ASSERT_GT(before, 0);
+    const QString first = templates->itemText(0);
+    OnNextModal<app::TfrmVorlagen>([this](app::TfrmVorlagen& window) {
+        window.List()->setCurrentRow(0);
+        dialogs.answers.push_back(Button::Yes);
+        window.DeleteSelected();
+        window.accept();
+    });
+    Main().findChild<QAction*>("actManageTemplates")->trigger();
+    EXPECT_EQ(before - 1, templates->count());
+    EXPECT_NE(first, templates->itemText(0));
+
+    // "Formmailer-Links verwalten": a saved address appears in cboFormMailer.
+    OnNextModal<app::TfrmFormMailerTemplates>([this](app::TfrmFormMailerTemplates& window) {
+        OnNextModal<app::TfrmFormMailLinkEdit>([](app::TfrmFormMailLinkEdit& edit) {
+            edit.SetLink("http://added.example/fm.php");
+            edit.accept();
+        });
+        window.New();
+        dialogs.answers.push_back(Button::Yes);
+        window.close();
+    });
+    Main().findChild<QAction*>("actManageFormmailers")->trigger();
+    EXPECT_TRUE(ComboTexts(combo).contains("http://added.example/fm.php"));
+    EXPECT_EQ("http://mine.example/fm.php", combo->currentText());
 }
