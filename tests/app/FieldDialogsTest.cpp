@@ -467,7 +467,7 @@ TEST_F(FieldDialogsTest, EditingWithoutChangesLeavesEveryFieldUnchanged) {
     pass->Groesse = "9";
     pass->maxLaenge = "12";
     auto mehrz = WithCommon<TMehrzField>("d_mehrz", true);
-    mehrz->Vorgabewert = "text";
+    mehrz->Vorgabewert = "first line\r\nsecond line";
     mehrz->Hoehe = "3";
     mehrz->Breite = "33";
     mehrz->maxLaenge = "";
@@ -624,6 +624,13 @@ TEST_F(FieldDialogsTest, SingleLineCheckKindCarriesOverAndShowsTheMinimumLength)
         EXPECT_EQ(d.edtMindestLaenge->isVisibleTo(&d), k.shown) << "kind " << k.kind;
         EXPECT_EQ(d.lblMindestLaenge->isVisibleTo(&d), k.shown) << "kind " << k.kind;
     }
+    // Choosing the kind shows the edit; an emptied edit that gets hidden holds 0 again.
+    d.cboCheckType->setCurrentIndex(3);
+    EXPECT_TRUE(d.edtMindestLaenge->isVisibleTo(&d));
+    d.edtMindestLaenge->clear();
+    d.cboCheckType->setCurrentIndex(1);
+    EXPECT_FALSE(d.edtMindestLaenge->isVisibleTo(&d));
+    EXPECT_EQ(d.edtMindestLaenge->text(), "0");
 }
 
 TEST_F(FieldDialogsTest, SingleLineRefusesAnEmptyMinimumLengthAndKeepsTheValues) {

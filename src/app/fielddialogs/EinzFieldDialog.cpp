@@ -63,7 +63,7 @@ TfrmEinzField::TfrmEinzField(TDialogServices& services, QWidget* parent) : TName
     BuildCookie(page2, page2Layout);
     page2Layout->addStretch();
 
-    connect(cboCheckType, &QComboBox::activated, this, [this] { cboCheckTypeSelect(); });
+    connect(cboCheckType, &QComboBox::currentIndexChanged, this, [this] { cboCheckTypeSelect(); });
     cboCheckTypeSelect();
     Finish(root, true);
 }
