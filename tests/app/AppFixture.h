@@ -16,6 +16,8 @@
 #include <deque>
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace valdrin::test {
 
 // One QApplication for the whole test program.
@@ -25,6 +27,8 @@ public:
         static int argc = 1;
         static char name[] = "valdrin-app-test";
         static char* argv[] = {name, nullptr};
+        // The web engine's sandbox refuses to run as root.
+        if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
         QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         app_ = new QApplication(argc, argv);
     }
