@@ -5,7 +5,9 @@
 #include "dialogs/ProjectSettingsDialog.h"
 #include "mainwindow/FieldsPage.h"
 #include "preview/PreviewWindow.h"
+#include "support/FileUtil.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -116,6 +118,16 @@ TEST_F(Dialogs, ProjectPropertiesStartFromTheDocumentAndTestTheLink) {
     dialog.SaveTo(saved);
     EXPECT_EQ(saved.url, "https://example.org/");
     EXPECT_EQ(saved.author, "Ann");
+}
+
+TEST_F(Dialogs, HelpOpensThePageOfTheCurrentLanguage) {
+    for (const char* language : {"Deutsch", "Englisch"}) {
+        designer->Settings().SetLanguage(language);
+        Main().findChild<QAction*>("actHelp")->trigger();
+        ASSERT_FALSE(dialogs.openedUrls.empty());
+        EXPECT_EQ(dialogs.openedUrls.back().toStdString(), dir.File("app/help/") + language + ".html");
+        EXPECT_TRUE(FileExists(dialogs.openedUrls.back().toStdString()));
+    }
 }
 
 TEST_F(Dialogs, PreviewWindowSwitchesItsAutoPreview) {

@@ -742,9 +742,10 @@ void TfrmMain::ShowFormMailerHelp() {
     helpWindow_->exec();
 }
 
+// The help pages lie in the application folder's "help" folder, one per language.
 void TfrmMain::ShowHelp() {
     services_.dialogs.OpenUrl(qt::ToQt(
-        JoinPath(services_.applicationFolder, "qarlen_" + services_.settings.GetLanguage() + ".htm")));
+        JoinPath(JoinPath(services_.applicationFolder, "help"), services_.settings.GetLanguage() + ".html")));
 }
 
 void TfrmMain::StartUpdater() {
