@@ -73,6 +73,20 @@ TEST_F(Export, PhpExportWarnsAboutUploadFieldsAndGoesOn) {
     EXPECT_EQ(page.rfind("\xEF\xBB\xBF", 0), std::string::npos);
 }
 
+TEST_F(Export, CharactersTheEncodingCannotHoldAreNamedBeforeWriting) {
+    Doc().FormSettings.memoEinleitung = "Ω und €";
+    Main().ShowDocumentSettings();
+    const std::string path = dir.File("formular.htm");
+    dialogs.files.push_back(QString::fromStdString(path));
+    dialogs.answers.push_back(QMessageBox::Ok);
+    Main().ExportHTML();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].caption, "Warnung");
+    EXPECT_TRUE(dialogs.asked[0].text.contains(QString::fromUtf8("Ω")));
+    EXPECT_FALSE(dialogs.asked[0].text.contains(QString::fromUtf8("€")));
+    EXPECT_NE(ReadFile(path).find(" und \x80"), std::string::npos);
+}
+
 TEST_F(Export, CopyPutsThePageOnTheClipboardAndSaysSo) {
     dialogs.answers.push_back(QMessageBox::Ok);
     Main().CopyHtml();
