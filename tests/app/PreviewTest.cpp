@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "fields/FieldRegistry.h"
+#include "preview/PreviewWindow.h"
 #include "support/FileUtil.h"
 
 #include <QPlainTextEdit>
@@ -49,6 +50,17 @@ TEST_F(Preview, TabPageGetsTheCalendarImageOnlyWithADateField) {
     Main().RefreshPreviewTab();
     EXPECT_TRUE(FileExists(image));
     EXPECT_EQ(ReadFile(image), ReadFile(dir.File("app/cal/cal.png")));
+}
+
+TEST_F(Preview, TheWindowsTicksSwallowEveryFailure) {
+    std::filesystem::remove(dir.File("app/template.htm"));
+    Main().PreviewWindow()->Refresh();  // no question may come up
+    EXPECT_TRUE(dialogs.asked.empty());
+
+    // The commands of the user do say why they failed.
+    dialogs.answers.push_back(QMessageBox::Ok);
+    EXPECT_EQ(Main().WritePreviewPage(QString::fromStdString(dir.File("p.htm"))), QString());
+    EXPECT_EQ(dialogs.asked.size(), 1u);
 }
 
 }  // namespace

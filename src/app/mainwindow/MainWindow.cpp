@@ -131,7 +131,8 @@ TfrmMain::TfrmMain(TAppServices services, QWidget* parent) : QMainWindow(parent)
 
     about_ = new TfrmAbout(services_.translator, this);
     previewWindow_ = new TfrmPreview(
-        services_.translator, [this] { return WritePreviewPage(qt::ToQt(JoinPath(services_.appDataFolder, "temp.htm"))); },
+        services_.translator,
+        [this] { return WritePreviewPage(qt::ToQt(JoinPath(services_.appDataFolder, "temp.htm")), false); },
         this);
     programSettings_ = new TfrmProgramSettings(services_.settings, services_.translator, this);
 }
@@ -593,7 +594,7 @@ void TfrmMain::LoadFormmailers() {
     combo->setEditText(text);
 }
 
-bool TfrmMain::Generate(TPageKind kind, QPlainTextEdit* view) {
+bool TfrmMain::Generate(TPageKind kind, QPlainTextEdit* view, bool reportErrors) {
     CollectDocumentSettings();
     try {
         const TCachedLangTexts lang(services_.translator);
@@ -601,7 +602,7 @@ bool TfrmMain::Generate(TPageKind kind, QPlainTextEdit* view) {
         view->setPlainText(PageToView(page));
         return true;
     } catch (const std::exception& e) {
-        services_.sink.ShowError(e.what());
+        if (reportErrors) services_.sink.ShowError(e.what());
         return false;
     }
 }
@@ -667,8 +668,8 @@ void TfrmMain::CopyPHP() {
     if (GeneratePHP()) ShowOnClipboard(phpCode_);
 }
 
-QString TfrmMain::WritePreviewPage(const QString& path) {
-    if (!GenerateHTML()) return {};
+QString TfrmMain::WritePreviewPage(const QString& path, bool reportErrors) {
+    if (!Generate(TPageKind::Html, memoHtml_, reportErrors)) return {};
     const TEncodedPage page = EncodePage(ViewToPage(memoHtml_->toPlainText()), doc_.ExtSettings.encoding);
     if (!WritePage(qt::FromQt(path), page).empty()) return {};
     return path;

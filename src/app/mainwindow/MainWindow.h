@@ -88,8 +88,9 @@ public:
     void ExportPHP();
     void CopyHtml();
     void CopyPHP();
-    // Writes the HTML page for a preview; the path, or empty text.
-    QString WritePreviewPage(const QString& path);
+    // Writes the HTML page for a preview; the path, or empty text. The
+    // preview window's ticks report nothing.
+    QString WritePreviewPage(const QString& path, bool reportErrors = true);
     void RefreshPreviewTab();
 
     void ShowProgramSettings();
@@ -134,7 +135,7 @@ private:
     void ShowFormMailerHelp();
     void ShowHelp();
     void StartUpdater();
-    bool Generate(TPageKind kind, QPlainTextEdit* view);
+    bool Generate(TPageKind kind, QPlainTextEdit* view, bool reportErrors = true);
     // Writes a code view's page to `path` in the document's encoding; tells
     // the user about characters that encoding cannot hold.
     bool WriteCodeView(QPlainTextEdit* view, const QString& path);
