@@ -494,6 +494,11 @@ TEST(PageEncoding, Utf8WithMarkOnlyForExactlyUtf8) {
     EXPECT_EQ("\xCE\xA9\xE2\x98\x83", lossy.unrepresentable);
 }
 
+TEST(PageEncoding, PhpPageGetsNoMarkBeforeItsCode) {
+    EXPECT_EQ("<?php session_start(); ?>\r\n<p>\xC3\xA9</p>\r\n",
+              EncodePage("<?php session_start(); ?>\n<p>\xC3\xA9</p>", "utf-8").bytes);
+}
+
 TEST(PageEncoding, WritePageReplacesTheFileWhole) {
     TempDir dir;
     dir.Write("p.htm", "old");

@@ -50,7 +50,11 @@ TEncodedPage EncodePage(const std::string& utf8Page, const std::string& encoding
     TEncodedPage page;
     const std::string text = WithCrLfLines(utf8Page);
     if (encoding == "utf-8") {
-        page.bytes = "\xEF\xBB\xBF" + text;
+        // A page that starts with PHP code gets no byte-order mark: the mark
+        // would be sent before the code runs, and the session and any
+        // redirect could no longer send their headers.
+        const bool startsWithPhp = text.rfind("<?php", 0) == 0;
+        page.bytes = (startsWithPhp ? "" : "\xEF\xBB\xBF") + text;
     } else {
         page.bytes = Utf8ToWindows1252(text, page.unrepresentable);
     }
