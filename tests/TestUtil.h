@@ -1,11 +1,14 @@
 #pragma once
 
+#include "support/MessageSink.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace valdrin::test {
 
@@ -51,6 +54,14 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// Keeps every message the core shows, in order.
+class TRecordingSink final : public TMessageSink {
+public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ShowError(const std::string& text) override { messages.push_back(text); }
+    std::vector<std::string> messages;
 };
 
 inline std::string ReadFile(const std::string& path) {

@@ -1,16 +1,13 @@
 // valdrin-cli export: the same page writer as the designer's export, run as
 // a program on a project holding every field type.
-#include "TestUtil.h"
+#include "CliRunner.h"
 #include "generate/SampleForms.h"
 
 #include "KeyFileProtector.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 
 using namespace valdrin;
 using valdrin::test::ReadFile;
@@ -18,22 +15,7 @@ using valdrin::test::TempDir;
 
 namespace {
 
-struct Run {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Run Cli(const TempDir& home, const std::string& args) {
-    const std::string cmd = "XDG_CONFIG_HOME='" + home.Path() + "' '" VALDRIN_BIN_DIR "/valdrin-cli' " + args +
-                            " 2>'" + home.File("stderr.txt") + "' </dev/null";
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (const auto n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ReadFile(home.File("stderr.txt"))};
-}
+const auto Cli = valdrin::test::RunCli;
 
 // An application folder: the shipped data with a two-language lang.ini.
 std::string MakeAppFolder(const TempDir& dir) {

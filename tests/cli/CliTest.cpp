@@ -1,35 +1,17 @@
-#include "TestUtil.h"
+#include "CliRunner.h"
 
 #include "CliOptions.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <sys/wait.h>
 
 using namespace valdrin;
 using valdrin::test::ReadFile;
 using valdrin::test::TempDir;
 
+const auto Cli = valdrin::test::RunCli;
+
 namespace {
-
-struct Run {
-    int code;
-    std::string out;
-};
-
-// Runs valdrin-cli with a private configuration folder; stderr goes to `errFile`.
-Run Cli(const TempDir& home, const std::string& args) {
-    const std::string cmd = "XDG_CONFIG_HOME='" + home.Path() + "' '" VALDRIN_BIN_DIR "/valdrin-cli' " + args +
-                            " 2>'" + home.File("stderr.txt") + "' </dev/null";
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (const auto n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
 
 const char* kProject =
     "<xml><FileInfo><Prog>Valdrin</Prog><Version>1</Version></FileInfo><FileContent>"
@@ -43,7 +25,8 @@ const char* kProject =
 TEST(CliResave, WritesAFileThatResavesUnchanged) {
     TempDir dir;
     const std::string in = dir.Write("in.vdf", kProject);
-    ASSERT_EQ(0, Cli(dir, "resave --out '" + dir.File("once.vdf") + "' '" + in + "'").code) << ReadFile(dir.File("stderr.txt"));
+    const auto first = Cli(dir, "resave --out '" + dir.File("once.vdf") + "' '" + in + "'");
+    ASSERT_EQ(0, first.code) << first.err;
     ASSERT_EQ(0, Cli(dir, "resave --out '" + dir.File("twice.vdf") + "' '" + dir.File("once.vdf") + "'").code);
     const std::string once = ReadFile(dir.File("once.vdf"));
     // The password is protected afresh on every write; everything else is identical.
@@ -65,7 +48,7 @@ TEST(CliResave, UnreadableProjectFailsWithOneLineAndNoOutput) {
     const auto run = Cli(dir, "resave --out '" + dir.File("out.vdf") + "' '" + in + "'");
     EXPECT_EQ(1, run.code);
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.vdf")));
-    const std::string err = ReadFile(dir.File("stderr.txt"));
+    const std::string& err = run.err;
     EXPECT_EQ(1, std::count(err.begin(), err.end(), '\n')) << err;
     EXPECT_NE(std::string::npos, err.find("not written by Valdrin")) << err;
 }

@@ -1,12 +1,9 @@
-#include "TestUtil.h"
+#include "CliRunner.h"
 
 #include "document/FormMailerList.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <sys/wait.h>
 
 using namespace valdrin;
 using valdrin::test::ReadFile;
@@ -156,15 +153,8 @@ TEST(FormMailerList, CliFillsAnEmptyFormMailerFromTheUsersList) {
         "p.vdf",
         "<xml><FileInfo><Prog>Valdrin</Prog><Version>1</Version></FileInfo><FileContent>"
         "<cboFormMailer></cboFormMailer><ItemList/></FileContent></xml>");
-    const std::string cmd = "XDG_CONFIG_HOME='" + home.Path() + "' '" VALDRIN_BIN_DIR "/valdrin-cli' resave --out '" +
-                            home.File("out.vdf") + "' '" + project + "' 2>&1";
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    ASSERT_NE(nullptr, pipe);
-    std::string out;
-    std::array<char, 1024> buf{};
-    while (const auto n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    const int status = ::pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    const auto run = valdrin::test::RunCli(home, "resave --out '" + home.File("out.vdf") + "' '" + project + "'");
+    ASSERT_EQ(0, run.code) << run.err;
     EXPECT_NE(std::string::npos,
               ReadFile(home.File("out.vdf")).find("<cboFormMailer>http://mine.example/fm.php</cboFormMailer>"));
 }

@@ -1,11 +1,9 @@
+#include "CliRunner.h"
 #include "FieldTestUtil.h"
 
 #include "EveryFieldForm.h"
 #include "KeyFileProtector.h"
 
-#include <array>
-#include <cstdio>
-#include <sys/wait.h>
 
 using namespace valdrin;
 using namespace valdrin::test;
@@ -30,16 +28,8 @@ protected:
     TProjectEnvironment env{lang, sink, secrets};
 };
 
-struct Run {
-    int code;
-    std::string err;
-};
-
-Run Resave(const TempDir& home, const std::string& in, const std::string& out) {
-    const std::string cmd = "XDG_CONFIG_HOME='" + home.Path() + "' '" VALDRIN_BIN_DIR "/valdrin-cli' resave --out '" +
-                            out + "' '" + in + "' 2>'" + home.File("stderr.txt") + "' </dev/null";
-    const int status = std::system(cmd.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(home.File("stderr.txt"))};
+valdrin::test::CliRun Resave(const TempDir& home, const std::string& in, const std::string& out) {
+    return valdrin::test::RunCli(home, "resave --out '" + out + "' '" + in + "'");
 }
 
 // The project's field list as written: from "<ItemList>" to "</ItemList>".

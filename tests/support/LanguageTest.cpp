@@ -9,15 +9,10 @@
 using namespace valdrin;
 using valdrin::test::ReadFile;
 using valdrin::test::TempDir;
+using valdrin::test::TRecordingSink;
 
 namespace {
 
-class TRecordingSink final : public TMessageSink {
-public:
-    void ShowMessage(const std::string& t) override { messages.push_back(t); }
-    void ShowError(const std::string& t) override { messages.push_back(t); }
-    std::vector<std::string> messages;
-};
 
 class LanguageLookup : public ::testing::Test {
 protected:

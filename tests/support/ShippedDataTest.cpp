@@ -1,4 +1,4 @@
-#include "TestUtil.h"
+#include "CliRunner.h"
 
 #include "document/FormMailerList.h"
 #include "fields/FieldRegistry.h"
@@ -44,9 +44,7 @@ TRun Shell(const TempDir& dir, const std::string& command) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir.File("stderr.txt"))};
 }
 
-TRun Cli(const TempDir& home, const std::string& args) {
-    return Shell(home, "XDG_CONFIG_HOME='" + home.Path() + "' '" VALDRIN_BIN_DIR "/valdrin-cli' " + args);
-}
+const auto Cli = valdrin::test::RunCli;
 
 std::vector<std::pair<std::string, std::string>> Children(const pugi::xml_node& node) {
     std::vector<std::pair<std::string, std::string>> out;
@@ -119,7 +117,7 @@ TEST(ShippedDefaultProjects, ResaveUnchangedAndUseTheDefaultFormMailer) {
         SCOPED_TRACE(language);
         TempDir home;
         const std::string shipped = kDataDir + "default_" + language + ".vdf";
-        const TRun run = Cli(home, "resave --out '" + home.File("x.vdf") + "' '" + shipped + "'");
+        const auto run = Cli(home, "resave --out '" + home.File("x.vdf") + "' '" + shipped + "'");
         ASSERT_EQ(0, run.code) << run.err;
         EXPECT_EQ(ReadFile(shipped), ReadFile(home.File("x.vdf")));
         pugi::xml_document doc;
@@ -138,7 +136,7 @@ TEST(ShippedDefaultProjects, ExportInBothFormats) {
                 SCOPED_TRACE(project + " project, " + language + " texts, " + format);
                 TempDir home;
                 const std::string page = home.File("form." + format);
-                const TRun run = Cli(home, "export --format " + format + " --lang '" + language + "' --appdir '" +
+                const auto run = Cli(home, "export --format " + format + " --lang '" + language + "' --appdir '" +
                                               VALDRIN_BIN_DIR + "' --out '" + page + "' '" + kDataDir + "default_" +
                                               project + ".vdf'");
                 ASSERT_EQ(0, run.code) << run.err;
