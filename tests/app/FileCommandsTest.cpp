@@ -54,7 +54,9 @@ TEST_P(UnsavedChanges, AskedBeforeTheDocumentIsReplacedOrClosed) {
     // so the save dialog comes up).
     const bool savedFile = c.answer == Button::Yes && !c.saveDialogCancelled;
     EXPECT_EQ(FileExists(dir.File("saved.vdf")), savedFile);
-    if (savedFile) EXPECT_NE(ReadFile(dir.File("saved.vdf")).find("Edited"), std::string::npos);
+    if (savedFile) {
+        EXPECT_NE(ReadFile(dir.File("saved.vdf")).find("Edited"), std::string::npos);
+    }
 
     if (!c.proceeds) {
         EXPECT_EQ(Doc().FormSettings.edtFormTitel, "Edited");
